@@ -10,6 +10,7 @@
 
 #include "host/catalogue.h"
 #include "tarvik/numeric.h"
+#include "tarvik/win32.h"
 
 namespace host {
 
@@ -202,13 +203,17 @@ PanelServices& panel_services() {
 
 // [SECTION] Loading and lifecycle
 
-Host::Host(VariableSource& vars, KeySink& keys) : vars_(vars), keys_(keys) {}
+// The host's main window, as the modules look it up: its class is the simulator's, "FS98MAIN".
+Host::Host(VariableSource& vars, KeySink& keys) : vars_(vars), keys_(keys) {
+    tarvik_register_window(this, "FS98MAIN", "Tarvik");
+}
 
 Host::~Host() {
     // The hooks may belong to objects already gone by now; the closing kills report to nobody.
     on_service_call = nullptr;
     on_plot = nullptr;
     while (!gauges_.empty()) remove_gauge(gauges_.back().get());
+    tarvik_unregister_window(this);
 }
 
 GaugeInstance* Host::add_gauge(const std::filesystem::path& file, Status& status) {
