@@ -5,6 +5,7 @@
 
 #include "probe.h"
 #include "render.h"
+#include "view.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void usage(FILE* f) {
             "commands:\n"
             "  probe MODULE [STEP...]   drive one gauge step by step and print its state as JSON\n"
             "  render MODULE_OR_PANEL_FILE --out FILE.png [--scale S]   draw a gauge or a panel to PNG\n"
+            "  view [PANEL_FILE]        the panel in a window, flown by the built-in simulation\n"
             "\n"
             "Run 'tarvik COMMAND --help' for a command's options.\n");
 }
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     }
     if (cmd == "probe") return apps::probe_main(argc - 1, argv + 1);
     if (cmd == "render") return apps::render_main(argc - 1, argv + 1);
+    if (cmd == "view") return apps::view_main(argc - 1, argv + 1);
     fprintf(stderr, "tarvik: unknown command '%s'\n", cmd.c_str());
     usage(stderr);
     return 2;

@@ -13,6 +13,8 @@
 #include "host/host.h"
 #include "module_lookup.h"
 #include "probe_hooks.h"
+#include "sim/simulation.h"
+#include "sim/state_file.h"
 #include "snapshot.h"
 
 namespace apps {
@@ -23,7 +25,7 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_REFUSED = 3;
 
 const char* HELP =
-    "usage: tarvik probe MODULE [--root DIR] [STEP...]\n"
+    "usage: tarvik probe MODULE [--root DIR] [--state FILE] [--sim] [STEP...]\n"
     "\n"
     "Loads one gauge module through the host's loader, runs the steps in command-line order and\n"
     "prints one JSON document: {\"module\", \"gauge\", \"dumps\": [SNAPSHOT...]}.\n"
@@ -34,6 +36,10 @@ const char* HELP =
     "options:\n"
     "  --root DIR            the panel root: where modules are found and the host's working folder,\n"
     "                        against which relative resource paths (sound files) resolve\n"
+    "  --state FILE          start the host variables from a simulation state file (TOML)\n"
+    "  --sim                 run the built-in simulation behind the gauge: its variables move, key\n"
+    "                        events act on it (and are still recorded), each frame advances it one\n"
+    "                        host tick, and --set overrides its variables\n"
     "steps:\n"
     "  --set NAME=VALUE      set a host variable by catalogue name or token number: a number for\n"
     "                        double forms, a whole number (decimal or 0x hex) for 32-bit integer and\n"
@@ -45,8 +51,9 @@ const char* HELP =
     "  --png FILE            write the gauge as drawn to a PNG file\n"
     "\n"
     "A snapshot: {\"frame\", \"elements\", \"events\", \"windows\", \"sounds\"}; events, window toggles and\n"
-    "sound plays are those since the previous snapshot. Host variables start at 0 (texts empty) and\n"
-    "change only through --set; key events are recorded, not performed.\n"
+    "sound plays are those since the previous snapshot. Host variables start at 0 (texts empty), or\n"
+    "at the --state file's values, and change only through --set; key events are recorded, not\n"
+    "performed. With --sim the simulation moves them and performs the key events.\n"
     "\n"
     "exit status: 0 done; 2 unknown variable, malformed value or step; 3 module refused.\n";
 
@@ -87,6 +94,26 @@ bool parse_double(const std::string& s, double& out) {
 
 }  // namespace
 
+// Copies every catalogue variable of the simulation into the in-memory variables.
+void copy_variables(const sim::Simulation& from, host::MemoryVariables& to) {
+    for (const auto& info : host::variables()) {
+        if (info.form == tarvik::VarForm::TEXT)
+            to.set_text(info.token, from.get_text(info.token));
+        else
+            to.set_raw(info.token, from.read(info.token));
+    }
+}
+
+// Forwards key events to the simulation and records them for the snapshots.
+struct SimKeys : host::KeySink {
+    sim::Simulation* simulation = nullptr;
+    host::EventLog log;
+    void key_event(uint32_t id, uint32_t parameter) override {
+        log.key_event(id, parameter);
+        if (simulation) simulation->key_event(id, parameter);
+    }
+};
+
 // Applies --set to the variables; returns an error message, or empty on success.
 std::string apply_set(host::MemoryVariables& vars, const std::string& arg) {
     const auto eq = arg.find('=');
@@ -122,6 +149,8 @@ int probe_main(int argc, char** argv) {
     std::string module_arg;
     std::filesystem::path root = default_panel_root();
     std::vector<Step> steps;
+    std::string state_file;
+    bool run_sim = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto need = [&](const char* what) -> const char* {
@@ -136,6 +165,12 @@ int probe_main(int argc, char** argv) {
             const char* v = need("DIR");
             if (!v) return fail_usage("--root wants a folder");
             root = v;
+        } else if (a == "--state") {
+            const char* v = need("FILE");
+            if (!v) return fail_usage("--state wants a file");
+            state_file = v;
+        } else if (a == "--sim") {
+            run_sim = true;
         } else if (a == "--set" || a == "--click" || a == "--selection" || a == "--png") {
             const char* v = need("value");
             if (!v) return fail_usage(a + " wants a value");
@@ -175,6 +210,11 @@ int probe_main(int argc, char** argv) {
         }
     }
 
+    sim::Simulation simulation;
+    if (!state_file.empty()) {
+        if (auto st = sim::load_state(simulation, state_file); !st) return fail_usage(st.message);
+    }
+
     std::filesystem::path file;
     if (auto st = find_module(module_arg, root, file); !st) {
         fprintf(stderr, "tarvik probe: %s\n", st.message.c_str());
@@ -185,8 +225,11 @@ int probe_main(int argc, char** argv) {
     file = std::filesystem::absolute(file, ec);
 
     host::MemoryVariables vars;
-    host::EventLog log;
-    host::Host h(vars, log);
+    if (!state_file.empty()) copy_variables(simulation, vars);
+    SimKeys keys;
+    if (run_sim) keys.simulation = &simulation;
+    host::EventLog& log = keys.log;
+    host::Host h(run_sim ? static_cast<host::VariableSource&>(simulation) : vars, keys);
     ProbeHooks hooks(h);
     host::Status status;
     host::GaugeInstance* g = h.add_gauge(file, status);
@@ -201,9 +244,25 @@ int probe_main(int argc, char** argv) {
         long long v;
         if (s.kind == "--set") {
             apply_set(vars, s.arg);
+            if (run_sim) {
+                const std::string name = s.arg.substr(0, s.arg.find('='));
+                const host::VariableInfo* info = host::find_variable(name);
+                long long token;
+                if (!info && parse_int(name, 1, INT32_MAX, token)) info = host::find_variable(static_cast<int32_t>(token));
+                const tarvik::TokenValue value = vars.read(info->token);
+                if (info->form == tarvik::VarForm::TEXT)
+                    simulation.set_text(info->token, value.s);
+                else if (info->form == tarvik::VarForm::DOUBLE)
+                    simulation.set(info->token, value.d);
+                else
+                    simulation.set_int(info->token, value.i);
+            }
         } else if (s.kind == "--update") {
             parse_int(s.arg, 0, 100000000, v);
-            for (long long k = 0; k < v; ++k) h.frame(*g);
+            for (long long k = 0; k < v; ++k) {
+                if (run_sim) simulation.advance(1.0 / sim::TICK_HZ);
+                h.frame(*g);
+            }
         } else if (s.kind == "--click") {
             const auto comma = s.arg.find(',');
             long long x, y;
@@ -213,6 +272,7 @@ int probe_main(int argc, char** argv) {
         } else if (s.kind == "--selection") {
             parse_int(s.arg, INT32_MIN, INT32_MAX, v);
             h.set_selection(static_cast<int32_t>(v));
+            simulation.set_selection(static_cast<int32_t>(v));
         } else if (s.kind == "--dump") {
             std::vector<host::KeyEventRecord> events(log.events.begin() + static_cast<ptrdiff_t>(events_seen), log.events.end());
             events_seen = log.events.size();

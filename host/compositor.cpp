@@ -358,6 +358,16 @@ void draw_needle(const ElementState& st, bool key, Framebuffer& fb) {
     else blit_turned<false>(*st.image, t, area, fb);
 }
 
+// The largest face whose height fits the box and in which the text fits its width; when none does,
+// the smallest. A box holds its character count in the gauge's small font (three characters in 15 px,
+// five in 25), which the tallest face that fits the height alone would overrun and clip.
+const font::Face& face_for_box(int32_t w, int32_t h, std::string_view text) {
+    const font::Face* faces[] = {&font::face_6x9(), &font::face_5x8(), &font::face_5x7(), &font::face_4x6()};
+    for (const font::Face* f : faces)
+        if (f->height <= h && f->width(text) <= w) return *f;
+    return font::face_4x6();
+}
+
 void draw_string(const ElementState& st, int32_t selection, Framebuffer& fb) {
     const auto& s = static_cast<const StringElement&>(*st.element);
     const Rect box = rect_of(st, false);
@@ -367,7 +377,7 @@ void draw_string(const ElementState& st, int32_t selection, Framebuffer& fb) {
     for (int32_t y = r.y; y < r.bottom(); ++y) std::fill_n(fb.row(y - fb.origin_y) + (r.x - fb.origin_x), r.w, bg);
     const std::string_view text(st.text.data(), strnlen(st.text.data(), st.text.size()));
     if (text.empty()) return;
-    const font::Face& face = font::face_for_height(s.box_height);
+    const font::Face& face = face_for_box(s.box_width, s.box_height, text);
     int32_t first = 0, last = -1;
     highlight_range(s, selection, first, last);
     const int64_t x0 = box.x + (static_cast<int64_t>(box.w) - face.width(text)) / 2;

@@ -93,7 +93,9 @@ std::optional<PanelHit> Panel::hit(const Host& host, int32_t px, int32_t py) con
         const double fx = std::floor((px + 0.5 - p.origin_x) / p.scale), fy = std::floor((py + 0.5 - p.origin_y) / p.scale);
         if (!(std::fabs(fx) < 1e7 && std::fabs(fy) < 1e7)) continue;
         const auto gx = static_cast<int32_t>(fx), gy = static_cast<int32_t>(fy);
-        if (gauge_bounds(*p.gauge).contains(gx, gy)) return PanelHit{i, p.gauge, gx, gy};
+        // A gauge answers where it draws and wherever one of its mouse areas lies, drawn or not (an
+        // area may sit over another gauge's artwork, as the window keys left of the light switches do).
+        if (gauge_bounds(*p.gauge).contains(gx, gy) || host.area_at(*p.gauge, gx, gy)) return PanelHit{i, p.gauge, gx, gy};
     }
     return std::nullopt;
 }

@@ -66,6 +66,8 @@ std::optional<int> numbered(std::string_view key_lower, std::string_view name) {
     return static_cast<int>(*whole(digits));
 }
 
+std::string section_name(int n) { return std::string("[Window") + (n < 10 ? "0" : "") + std::to_string(n) + "]"; }
+
 struct Parser {
     std::string file;
     int line = 0;
@@ -188,8 +190,7 @@ Status parse_panel_config(std::string_view text, const std::string& file_name, P
             if (g.module.empty() || g.gauge.empty()) return p.fail(key + ": the module and the gauge name must both be given");
             if (g.module.find_first_of("/\\") != std::string::npos)
                 return p.fail(key + ": a module is named, not a path ('" + g.module + "')");
-            std::string coords;
-            for (size_t i = 1; i < parts.size(); ++i) coords += (i > 1 ? "," : "") + std::string(parts[i]);
+            const std::string coords = std::string(parts[1]) + "," + std::string(parts[2]);
             if (auto st = p.ints(coords, key + " position", 2, -MAX_COORD, MAX_COORD, v); !st) return st;
             g.x = static_cast<int32_t>(v[0]);
             g.y = static_cast<int32_t>(v[1]);
@@ -205,10 +206,10 @@ Status parse_panel_config(std::string_view text, const std::string& file_name, P
     std::set<uint32_t> idents;
     for (auto& [n, w] : windows) {
         p.line = w.line;
-        if (!size_given.count(n)) return p.fail("[Window" + std::to_string(n) + "] has no size=w,h");
+        if (!size_given.count(n)) return p.fail(section_name(n) + " has no size=w,h");
         if (!visible_given.count(n)) w.visible = w.ident == 0;
         if (!idents.insert(w.ident).second)
-            return p.fail("[Window" + std::to_string(n) + "] has ident " + std::to_string(w.ident) + ", which another window has");
+            return p.fail(section_name(n) + " has ident " + std::to_string(w.ident) + ", which another window has");
         if (auto t = titles.find(n); t != titles.end()) w.title = t->second.first;
         std::stable_sort(w.gauges.begin(), w.gauges.end(), [](auto& a, auto& b) { return a.number < b.number; });
         out.windows.push_back(std::move(w));

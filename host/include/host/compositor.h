@@ -6,8 +6,9 @@
 //   Needle        its bitmap turned clockwise by the drawn angle (ElementState.needle_angle, after the
 //                 dial table and the turn limit) about the offset pixel, which lands on the position.
 //                 Angles that are whole quarter turns land on whole pixels exactly.
-//   StringElement the box filled with the background colour, the text centred in it in the pixel
-//                 face that fits the box height (font::face_for_height), clipped to the box; characters
+//   StringElement the box filled with the background colour, the text centred in it in the largest
+//                 pixel face that fits the box height and the text's width (the smallest when none
+//                 does), clipped to the box; characters
 //                 a highlight triple names under the host's selection in the highlight colour.
 //   Slider        its bitmap at position + (x value * x scale, y value * y scale), rounded to the
 //                 nearest pixel (halves up); a displacement that is not finite draws nothing.

@@ -55,8 +55,8 @@ public:
     // sized to screen_rect and cleared to transparent first.
     void draw(const Host& host, Filter filter, Framebuffer& out);
 
-    // The topmost placed gauge whose drawing bounds hold the panel pixel, and the gauge-frame point
-    // there; none outside every visible gauge.
+    // The topmost placed gauge whose drawing bounds or one of whose mouse areas hold the panel pixel,
+    // and the gauge-frame point there; none outside every visible gauge.
     std::optional<PanelHit> hit(const Host& host, int32_t px, int32_t py) const;
 
 private:

@@ -1,0 +1,189 @@
+#include "viewer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "font/pixel_font.h"
+#include "host/panel_config.h"
+#include "module_lookup.h"
+#include "sim/state_file.h"
+#include "tarvik/numeric.h"
+#include "tarvik/vars.h"
+
+namespace apps {
+
+using namespace tarvik;
+
+namespace {
+
+constexpr double GAUGE_FRAME_S = 1.0 / sim::TICK_HZ;  // gauges update at the host tick rate
+constexpr double STEP_REPEAT_DELAY_S = 0.40;
+constexpr double STEP_REPEAT_EVERY_S = 0.08;
+constexpr double THROTTLE_STEP = 1024;
+constexpr uint32_t BRAKES_KEYBOARD = 12000;
+constexpr int MAX_CATCH_UP_FRAMES = 8;  // after a stall, the gauges skip ahead rather than race
+
+}  // namespace
+
+ViewerSession::ViewerSession() : sim_(std::make_unique<sim::Simulation>()) {
+    keys_ = std::make_unique<KeyTee>(*sim_);
+    host_ = std::make_unique<host::Host>(*sim_, *keys_);
+}
+
+ViewerSession::~ViewerSession() {
+    host_.reset();  // the gauges are killed while the simulation they read still exists
+}
+
+host::Status ViewerSession::load(const std::filesystem::path& panel_file, const std::filesystem::path& root,
+                                 const std::filesystem::path& state_file) {
+    if (!state_file.empty())
+        if (host::Status st = sim::load_state(*sim_, state_file); !st) return st;
+    host::PanelConfig config;
+    if (host::Status st = host::load_panel_config(panel_file, config); !st) return st;
+    host_->set_declared_windows_only(true);
+    host::Status st = panel_.load(config, *host_, [&](const std::string& module, std::filesystem::path& file) {
+        return find_module(module, root, file);
+    });
+    if (!st) return st;
+    run_gauge_frame();
+    return host::Status::success();
+}
+
+void ViewerSession::run_gauge_frame() {
+    host_->set_selection(sim_->selection());
+    host_->frame_all();
+    ++gauge_frames_;
+}
+
+void ViewerSession::tick(double seconds) {
+    if (!(seconds > 0)) return;
+    seconds = std::min(seconds, 1.0);
+    if (!paused_) sim_->advance(seconds);
+    tick_phase_s_ += seconds;
+    int frames = 0;
+    while (tick_phase_s_ >= GAUGE_FRAME_S) {
+        tick_phase_s_ -= GAUGE_FRAME_S;
+        if (frames++ < MAX_CATCH_UP_FRAMES) run_gauge_frame();
+    }
+    if (holding_) {
+        hold_next_s_ -= seconds;
+        while (hold_next_s_ <= 0) {
+            if (auto hit = panel_.hit(*host_, hold_x_, hold_y_)) host_->click(*hit->gauge, hit->x, hit->y, CLICK | CLICK_STEP);
+            hold_next_s_ += STEP_REPEAT_EVERY_S;
+        }
+    }
+}
+
+void ViewerSession::mouse_down(int32_t px, int32_t py) {
+    auto hit = panel_.hit(*host_, px, py);
+    if (!hit) return;
+    const MouseArea* area = host_->area_at(*hit->gauge, hit->x, hit->y);
+    if (!area) return;
+    const bool steps = (area->click_kinds & CLICK_STEP) != 0;
+    host_->click(*hit->gauge, hit->x, hit->y, steps ? (CLICK | CLICK_STEP) : CLICK);
+    if (steps) {
+        holding_ = true;
+        hold_x_ = px;
+        hold_y_ = py;
+        hold_next_s_ = STEP_REPEAT_DELAY_S;
+    }
+}
+
+void ViewerSession::mouse_up() { holding_ = false; }
+
+int32_t ViewerSession::cursor_at(int32_t px, int32_t py) const {
+    auto hit = panel_.hit(*host_, px, py);
+    if (!hit) return CURSOR_NONE;
+    const MouseArea* area = host_->area_at(*hit->gauge, hit->x, hit->y);
+    return area ? area->cursor : CURSOR_NONE;
+}
+
+void ViewerSession::send(uint32_t event, uint32_t parameter) { keys_->key_event(event, parameter); }
+
+void ViewerSession::command(Command c) {
+    const double lever = sim_->get(ENGINE1_THROTTLE_LEVER);
+    auto throttle = [&](double v) { send(KEY_THROTTLE_SET, to_word(clamp(v, 0, 16383))); };
+    switch (c) {
+        case Command::GEAR_TOGGLE: send(KEY_GEAR_TOGGLE, 0); break;
+        case Command::FLAPS_UP_ONE: send(KEY_FLAPS_DEC, 0); break;
+        case Command::FLAPS_DOWN_ONE: send(KEY_FLAPS_INC, 0); break;
+        case Command::FLAPS_UP_FULL:
+            for (int i = 0; i < sim::FLAP_DETENTS; ++i) send(KEY_FLAPS_DEC, 0);
+            break;
+        case Command::FLAPS_DOWN_FULL:
+            for (int i = 0; i < sim::FLAP_DETENTS; ++i) send(KEY_FLAPS_INC, 0);
+            break;
+        case Command::THROTTLE_CUT: throttle(0); break;
+        case Command::THROTTLE_DECREASE: throttle(lever - THROTTLE_STEP); break;
+        case Command::THROTTLE_INCREASE: throttle(lever + THROTTLE_STEP); break;
+        case Command::THROTTLE_FULL: throttle(16383); break;
+        case Command::BRAKES: send(KEY_BRAKES_SET, BRAKES_KEYBOARD); break;
+        case Command::PARKING_BRAKE: sim_->set(PARKING_BRAKE, sim_->get(PARKING_BRAKE) != 0 ? 0.0 : 1.0); break;
+        case Command::SPOILERS_TOGGLE:
+            send(sim_->get(SPOILERS_HANDLE_POSITION) > 0 ? KEY_SPOILERS_DOWN : KEY_SPOILERS_UP, 0);
+            break;
+        case Command::AUTOPILOT_MASTER: send(KEY_AUTOPILOT_TOGGLE, 0); break;
+        case Command::PAUSE: paused_ = !paused_; break;
+        case Command::SIM_RATE_UP: send(KEY_SIM_RATE_INC, 0); break;
+        case Command::SIM_RATE_DOWN: send(KEY_SIM_RATE_DEC, 0); break;
+        case Command::SELECTION_NEXT: sim_->step_selection(1); break;
+        case Command::SELECTION_PREVIOUS: sim_->step_selection(-1); break;
+        case Command::SELECTION_UP: sim_->tune_selection(1); break;
+        case Command::SELECTION_DOWN: sim_->tune_selection(-1); break;
+        case Command::AREAS_OVERLAY: overlay_ = !overlay_; break;
+    }
+    host_->set_selection(sim_->selection());
+}
+
+host::Rect ViewerSession::screen_rect() const { return panel_.screen_rect(*host_); }
+
+void ViewerSession::draw(host::Framebuffer& out) {
+    panel_.draw(*host_, host::Filter::NEAREST, out);
+    if (overlay_) draw_overlay(out);
+}
+
+// Every registered mouse area as a box in its cursor's colour with its cursor code at its corner:
+// increment green, decrement amber, action cyan.
+void ViewerSession::draw_overlay(host::Framebuffer& out) const {
+    auto plot = [&](int32_t x, int32_t y, host::Pixel p) {
+        if (out.frame_rect().contains(x, y)) out.pixels[static_cast<size_t>(y - out.origin_y) * out.width + (x - out.origin_x)] = p;
+    };
+    for (const host::PlacedGauge& p : panel_.placements()) {
+        const auto& w = panel_.config().windows[p.window];
+        if (!host_->window_visible(w.ident) || !p.gauge->mouse_registered || !p.gauge->mouse_list) continue;
+        for (size_t i = 0; i < 4096 && p.gauge->mouse_list[i].type != AREA_LIST_END; ++i) {
+            const MouseArea& a = p.gauge->mouse_list[i];
+            if (a.type != AREA_CHILD) continue;
+            const host::Pixel colour = a.cursor == CURSOR_INCREMENT   ? 0xFF40FF40u
+                                       : a.cursor == CURSOR_DECREMENT ? 0xFFFF8000u
+                                                                      : 0xFF00FFFFu;
+            const auto x0 = static_cast<int32_t>(std::lround(p.origin_x + a.x * p.scale));
+            const auto y0 = static_cast<int32_t>(std::lround(p.origin_y + a.y * p.scale));
+            const auto x1 = static_cast<int32_t>(std::lround(p.origin_x + (static_cast<double>(a.x) + a.width) * p.scale)) - 1;
+            const auto y1 = static_cast<int32_t>(std::lround(p.origin_y + (static_cast<double>(a.y) + a.height) * p.scale)) - 1;
+            if (x1 < x0 || y1 < y0 || x1 - x0 > 4096 || y1 - y0 > 4096) continue;
+            for (int32_t x = x0; x <= x1; ++x) plot(x, y0, colour), plot(x, y1, colour);
+            for (int32_t y = y0; y <= y1; ++y) plot(x0, y, colour), plot(x1, y, colour);
+            const std::string code = std::to_string(a.cursor);
+            font::render(font::face_4x6(), x0 + 1, y0 + 1, code, [&](int px, int py, size_t) { plot(px, py, colour); });
+        }
+    }
+}
+
+const char* command_help() {
+    return "keys:\n"
+           "  G              gear up/down\n"
+           "  F5 / F6 / F7 / F8   flaps up / retract one / extend one / full\n"
+           "  F1 / F2 / F3 / F4   throttle cut / decrease / increase / full\n"
+           "  .              brakes;  Ctrl+.  parking brake\n"
+           "  /              speed brake up/down\n"
+           "  Z              autopilot master\n"
+           "  P              pause\n"
+           "  Ctrl+R / Ctrl+Shift+R   simulation rate up / down\n"
+           "  Tab / Shift+Tab   next / previous radio selection (highlighted digits)\n"
+           "  + / -          tune the selected digits up / down\n"
+           "  F12            show every mouse area with its box and cursor code\n"
+           "  Esc            quit\n";
+}
+
+}  // namespace apps

@@ -1,0 +1,102 @@
+// The interactive viewer's session: the simulation, the host with the panel's gauges, and what the
+// user's mouse and keys do to them. Knows nothing of SDL, so the loop can be driven by tests; the
+// window, the cursors and the sound device live in view.cpp.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/compositor.h"
+#include "host/host.h"
+#include "host/panel.h"
+#include "sim/simulation.h"
+
+namespace apps {
+
+// Forwards key events to the simulation and keeps a log of them, in order.
+class KeyTee : public host::KeySink {
+public:
+    explicit KeyTee(host::KeySink& next) : next_(next) {}
+    void key_event(uint32_t id, uint32_t parameter) override {
+        log.push_back({id, parameter});
+        next_.key_event(id, parameter);
+    }
+    std::vector<host::KeyEventRecord> log;
+
+private:
+    host::KeySink& next_;
+};
+
+// What the keyboard does, in the simulator family's usual keys.
+enum class Command {
+    GEAR_TOGGLE,
+    FLAPS_UP_ONE, FLAPS_DOWN_ONE, FLAPS_UP_FULL, FLAPS_DOWN_FULL,
+    THROTTLE_CUT, THROTTLE_DECREASE, THROTTLE_INCREASE, THROTTLE_FULL,
+    BRAKES, PARKING_BRAKE,
+    SPOILERS_TOGGLE,
+    AUTOPILOT_MASTER,
+    PAUSE,
+    SIM_RATE_UP, SIM_RATE_DOWN,
+    SELECTION_NEXT, SELECTION_PREVIOUS, SELECTION_UP, SELECTION_DOWN,
+    AREAS_OVERLAY,
+};
+
+class ViewerSession {
+public:
+    ViewerSession();
+    ~ViewerSession();
+
+    // Loads the panel file's gauges into a host driven by the simulation, after an optional state file.
+    host::Status load(const std::filesystem::path& panel_file, const std::filesystem::path& panel_root,
+                      const std::filesystem::path& state_file);
+
+    // Advances the simulation by `seconds` of wall-clock time (scaled by its rate, unless paused), runs
+    // every gauge's update at the host tick rate, and repeats a held stepping area.
+    void tick(double seconds);
+
+    // Mouse: a press at a panel pixel clicks the area there; a press on a stepping area (CLICK_STEP)
+    // repeats while held, after a short delay.
+    void mouse_down(int32_t px, int32_t py);
+    void mouse_up();
+    // The cursor code of the area under a panel pixel (CURSOR_NONE off any area).
+    int32_t cursor_at(int32_t px, int32_t py) const;
+
+    void command(Command c);
+    bool paused() const { return paused_; }
+    bool areas_overlay() const { return overlay_; }
+
+    // Draws the visible windows (and the mouse-area overlay when on) into the framebuffer.
+    void draw(host::Framebuffer& out);
+    host::Rect screen_rect() const;
+
+    sim::Simulation& simulation() { return *sim_; }
+    host::Host& host() { return *host_; }
+    host::Panel& panel() { return panel_; }
+    const std::vector<host::KeyEventRecord>& key_log() const { return keys_->log; }
+    uint64_t gauge_frames() const { return gauge_frames_; }
+
+private:
+    void run_gauge_frame();
+    void send(uint32_t event, uint32_t parameter);
+    void draw_overlay(host::Framebuffer& out) const;
+
+    std::unique_ptr<sim::Simulation> sim_;
+    std::unique_ptr<KeyTee> keys_;
+    std::unique_ptr<host::Host> host_;
+    host::Panel panel_;
+    double tick_phase_s_ = 0;  // wall time since the last gauge frame
+    bool paused_ = false;
+    bool overlay_ = false;
+    // The held stepping area: where it was pressed and when it next repeats.
+    bool holding_ = false;
+    int32_t hold_x_ = 0, hold_y_ = 0;
+    double hold_next_s_ = 0;
+    uint64_t gauge_frames_ = 0;
+};
+
+// A command's key in the help text.
+const char* command_help();
+
+}  // namespace apps
