@@ -16,6 +16,8 @@ std::array<Armed, TARVIK_FAULT_COUNT>& faults() {
     return f;
 }
 
+size_t live_blocks = 0;
+
 }  // namespace
 
 namespace win32_internal {
@@ -38,10 +40,14 @@ TARVIK_WIN32_API HGLOBAL GlobalAlloc(UINT flags, size_t bytes) {
     if (win32_internal::fault_hit(TARVIK_FAULT_GLOBAL_ALLOC)) return nullptr;
     if (bytes == 0) bytes = 1;
     void* p = (flags & GMEM_ZEROINIT) ? calloc(1, bytes) : malloc(bytes);
+    if (p) ++live_blocks;
     return p;
 }
 
 TARVIK_WIN32_API HGLOBAL GlobalFree(HGLOBAL block) {
+    if (block) --live_blocks;
     free(block);
     return nullptr;
 }
+
+TARVIK_WIN32_API size_t tarvik_global_blocks() { return live_blocks; }

@@ -186,6 +186,8 @@ TARVIK_WIN32_API MMRESULT mmioClose(HMMIO file, UINT) {
     return MMSYSERR_NOERROR;
 }
 
+TARVIK_WIN32_API size_t tarvik_mmio_open_files() { return open_files().size(); }
+
 // [SECTION] Reading and seeking
 
 TARVIK_WIN32_API LONG mmioRead(HMMIO file, HPSTR out, LONG bytes) {

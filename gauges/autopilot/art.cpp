@@ -19,6 +19,9 @@ const Colour BUTTON_LIGHT = nearest(0x8C8C8C);
 const Colour OLIVE_DIM = nearest(0x556D66);   // an unlit light bar: dim grey-olive
 const Colour YELLOW_PALE = nearest(0xB0FFFF); // the hot middle of a lit bar
 const Colour PANEL_EDGE = nearest(0x2A2E32);
+// The strip's outlines, wells and knob shadows. The strip is drawn with the colour key on, which
+// leaves pure black out, so its black is a step above it.
+const Colour INK = GREY_RAMP + 1;
 
 // Two letters of the 4 x 6 face read badly at this size (its N is an M-like scrawl, its V closes like
 // a U); labels draw these glyphs instead, which keeps NAV, LNAV, VNAV and V/S readable.
@@ -67,10 +70,12 @@ void label(Canvas& c, int cx, int y, std::string_view s, Colour colour = WHITE) 
 void button(Canvas& c, int x, int y, int w, std::string_view top, std::string_view bottom = {},
             bool light = true) {
     const int h = 14;
-    c.fill_rect(x, y, w, h, BLACK);
+    c.fill_rect(x, y, w, h, INK);
     c.fill_rect(x + 1, y + 1, w - 2, h - 2, BUTTON_FACE);
-    c.line(x + 1, y + 1, x + 1, y + h - 2, BUTTON_LIGHT);  // lit from the left, so the label keeps its contrast
     if (light) {
+        // Lit from the left below the label: a three-letter label fills the face's width, and the
+        // edge beside its first letter would read as part of it (C as a boxed O).
+        c.line(x + 1, y + 8, x + 1, y + h - 2, BUTTON_LIGHT);
         label(c, x + w / 2, y + 2, top);
         c.fill_rect(x + 2, y + 8, w - 4, 3, OLIVE_DIM);
     } else {
@@ -81,13 +86,13 @@ void button(Canvas& c, int x, int y, int w, std::string_view top, std::string_vi
 
 // A dark-blue readout window with a black frame around it.
 void window(Canvas& c, int x, int y, int w, int h) {
-    c.rect(x - 1, y - 1, w + 2, h + 2, BLACK);
+    c.rect(x - 1, y - 1, w + 2, h + 2, INK);
     c.fill_rect(x, y, w, h, NAVY);
 }
 
 // A round knurled knob with a pointer towards `pointer_deg` (clockwise from +x).
 void knob(Canvas& c, int cx, int cy, int r, double pointer_deg) {
-    c.fill_circle(cx, cy, r + 1, BLACK);
+    c.fill_circle(cx, cy, r + 1, INK);
     c.fill_circle(cx, cy, r, KNOB);
     for (int k = 0; k < 16; ++k) c.radial(cx, cy, r - 1, r + 0.5, k * 22.5, 1, MID_GREY);
     c.circle(cx, cy, r - 2, KNOB_LIGHT);
@@ -96,7 +101,7 @@ void knob(Canvas& c, int cx, int cy, int r, double pointer_deg) {
 
 // The vertical speed thumb wheel: a drum seen edge-on, ridged across.
 void wheel(Canvas& c, int x, int y, int w, int h) {
-    c.fill_rect(x - 1, y - 1, w + 2, h + 2, BLACK);
+    c.fill_rect(x - 1, y - 1, w + 2, h + 2, INK);
     c.fill_rect(x, y, w, h, KNOB);
     for (int row = y + 1; row < y + h - 1; row += 3) c.line(x + 1, row, x + w - 2, row, MID_GREY);
     c.line(x, y + h / 2, x + w - 1, y + h / 2, KNOB_LIGHT);
@@ -111,16 +116,16 @@ Canvas background() {
     // Autopilot engage and autothrottle arm.
     button(c, 5, 8, 14, "A/P");
     label(c, 32, 1, "A/T");
-    c.fill_rect(27, 7, 11, 13, BLACK);  // the switch's well; the icon sits at (28, 8)
+    c.fill_rect(27, 7, 11, 13, INK);  // the switch's well; the icon sits at (28, 8)
     label(c, 32, 21, "ARM");
-    c.fill_rect(2, 28, 43, 8, BLACK);  // the disengage bar
+    c.fill_rect(2, 28, 43, 8, INK);  // the disengage bar
     c.fill_rect(3, 29, 41, 6, nearest(0x2020A0));
     label(c, 23, 29, "DISENGAGE", WHITE);
     button(c, 5, 37, 14, "CLB", "CON", false);
 
     // Speed: IAS/MACH changeover between its labels, the window, the knob and the speed hold.
     label(c, 49, 2, "IAS");
-    c.fill_rect(56, 2, 11, 7, BLACK);
+    c.fill_rect(56, 2, 11, 7, INK);
     c.fill_rect(57, 3, 9, 5, BUTTON_FACE);
     label(c, 76, 2, "MACH");
     window(c, 46, 11, 33, 8);
@@ -170,7 +175,7 @@ Canvas background() {
     button(c, 270, 4, 14, "A/P");
     label(c, 296, 2, "FD");
     label(c, 296, 10, "ON");
-    c.fill_circle(296, 24, 3, BLACK);
+    c.fill_circle(296, 24, 3, INK);
     c.fill_circle(296, 24, 2, KNOB_LIGHT);
     c.thick_line(296, 24, 296, 17, 2, WHITE);  // the lever up, at ON
     label(c, 296, 29, "OFF");

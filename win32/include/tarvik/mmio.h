@@ -144,3 +144,6 @@ TARVIK_WIN32_API MMRESULT mmioGetInfo(HMMIO file, MMIOINFO* info, UINT flags);
 TARVIK_WIN32_API MMRESULT mmioSetInfo(HMMIO file, const MMIOINFO* info, UINT flags);
 // Refills the buffer from where info's pchNext stands (MMIO_READ only) and updates info.
 TARVIK_WIN32_API MMRESULT mmioAdvance(HMMIO file, MMIOINFO* info, UINT flags);
+
+// How many files are open, for tests that look for files left open.
+TARVIK_WIN32_API size_t tarvik_mmio_open_files();

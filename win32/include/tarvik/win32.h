@@ -86,6 +86,8 @@ constexpr UINT GMEM_ZEROINIT = 0x0040;
 TARVIK_WIN32_API HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
 // Frees a block from GlobalAlloc; returns null on success. Null is accepted and does nothing.
 TARVIK_WIN32_API HGLOBAL GlobalFree(HGLOBAL block);
+// How many blocks are allocated and not yet freed, for tests that look for leaks.
+TARVIK_WIN32_API size_t tarvik_global_blocks();
 
 // [SECTION] Fault injection
 
