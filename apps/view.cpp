@@ -1,6 +1,7 @@
 // The viewer's window: SDL2 video, input, cursors and sound around a ViewerSession.
 //
 // [SECTION] Options and scripts
+// [SECTION] Fitting the panel to the window
 // [SECTION] Cursors
 // [SECTION] Keys
 // [SECTION] The loop
@@ -10,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -18,6 +21,7 @@
 #include "module_lookup.h"
 #include "tarvik/audio.h"
 #include "tarvik/audio_sdl.h"
+#include "tarvik/numeric.h"
 #include "viewer.h"
 
 namespace apps {
@@ -32,6 +36,7 @@ struct ScriptLine {
     std::string what;  // "click", "press", "release", "key"
     int32_t x = 0, y = 0;
     std::string key;
+    int mod = KMOD_NONE;  // Shift+, Ctrl+ before the key's name
 };
 
 host::Status read_script(const std::string& file, std::vector<ScriptLine>& out) {
@@ -52,8 +57,14 @@ host::Status read_script(const std::string& file, std::vector<ScriptLine>& out) 
         if (l.what == "click" || l.what == "press" || l.what == "release") {
             if (!(s >> l.x >> l.y)) return host::Status::error(file + ":" + std::to_string(n) + ": " + l.what + " wants X Y in panel pixels");
         } else if (l.what == "key") {
-            if (!(s >> l.key) || SDL_GetKeyFromName(l.key.c_str()) == SDLK_UNKNOWN)
-                return host::Status::error(file + ":" + std::to_string(n) + ": key wants an SDL key name (G, F7, Tab, ...)");
+            if (s >> l.key)
+                for (;;) {
+                    if (l.key.rfind("Shift+", 0) == 0 && l.key.size() > 6) l.mod |= KMOD_LSHIFT, l.key.erase(0, 6);
+                    else if (l.key.rfind("Ctrl+", 0) == 0 && l.key.size() > 5) l.mod |= KMOD_LCTRL, l.key.erase(0, 5);
+                    else break;
+                }
+            if (l.key.empty() || SDL_GetKeyFromName(l.key.c_str()) == SDLK_UNKNOWN)
+                return host::Status::error(file + ":" + std::to_string(n) + ": key wants an SDL key name, after Shift+ or Ctrl+ if held (G, F7, Shift+Tab, ...)");
         } else {
             return host::Status::error(file + ":" + std::to_string(n) + ": unknown action '" + l.what + "' (click, press, release, key)");
         }
@@ -61,6 +72,107 @@ host::Status read_script(const std::string& file, std::vector<ScriptLine>& out) 
     }
     return host::Status::success();
 }
+
+// [SECTION] Fitting the panel to the window
+
+// Where the panel lies in the window's drawable area: scaled by one factor to fit, centred. Mouse
+// points come in window coordinates, which on a high-density display differ from the drawable's.
+struct Fit {
+    double scale = 1;
+    SDL_Rect dst{0, 0, 0, 0};  // in drawable pixels
+    double drawable_per_window_x = 1, drawable_per_window_y = 1;
+    int32_t origin_x = 0, origin_y = 0;  // the panel point at the framebuffer's corner
+
+    void update(SDL_Window* window, SDL_Renderer* renderer, const host::Framebuffer& fb) {
+        int ow = 0, oh = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        SDL_GetWindowSize(window, &ww, &wh);
+        drawable_per_window_x = ww > 0 ? static_cast<double>(ow) / ww : 1.0;
+        drawable_per_window_y = wh > 0 ? static_cast<double>(oh) / wh : 1.0;
+        origin_x = fb.origin_x, origin_y = fb.origin_y;
+        if (fb.width <= 0 || fb.height <= 0 || ow <= 0 || oh <= 0) {
+            scale = 1, dst = {0, 0, 0, 0};
+            return;
+        }
+        scale = std::min(static_cast<double>(ow) / fb.width, static_cast<double>(oh) / fb.height);
+        dst.w = std::max(1, tarvik::to_int32(std::round(fb.width * scale)));
+        dst.h = std::max(1, tarvik::to_int32(std::round(fb.height * scale)));
+        dst.x = (ow - dst.w) / 2, dst.y = (oh - dst.h) / 2;
+    }
+    // A window point to the panel pixel under it.
+    void to_panel(int wx, int wy, int32_t& px, int32_t& py) const {
+        px = origin_x + tarvik::to_int32(std::floor((wx * drawable_per_window_x - dst.x) / scale));
+        py = origin_y + tarvik::to_int32(std::floor((wy * drawable_per_window_y - dst.y) / scale));
+    }
+    // A panel pixel's centre to the window point over it.
+    void to_window(int32_t px, int32_t py, int& wx, int& wy) const {
+        wx = tarvik::to_int32(std::floor((dst.x + (px - origin_x + 0.5) * scale) / drawable_per_window_x));
+        wy = tarvik::to_int32(std::floor((dst.y + (py - origin_y + 0.5) * scale) / drawable_per_window_y));
+    }
+};
+
+// Crisp at any size: the panel is first enlarged by the largest whole factor that fits, pixel for
+// pixel, and only the rest of the way (less than one panel pixel's worth) is filtered. At a whole
+// factor nothing is filtered at all; below 1 the panel is filtered down directly.
+class Presenter {
+public:
+    explicit Presenter(SDL_Renderer* r) : renderer_(r) {}
+    ~Presenter() {
+        if (native_) SDL_DestroyTexture(native_);
+        if (sharp_) SDL_DestroyTexture(sharp_);
+    }
+
+    void present(const host::Framebuffer& fb, const Fit& fit) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (fb.width > 0 && fb.height > 0 && fit.dst.w > 0) {
+            if (fb.width != native_w_ || fb.height != native_h_) {
+                if (native_) SDL_DestroyTexture(native_);
+                native_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height);
+                native_w_ = fb.width, native_h_ = fb.height;
+            }
+            if (native_) {
+                SDL_UpdateTexture(native_, nullptr, fb.pixels.data(), fb.width * 4);
+                const int whole = std::max(1, tarvik::to_int32(std::floor(fit.scale)));
+                const bool exact = fit.dst.w == fb.width * whole && fit.dst.h == fb.height * whole;
+                if (exact || fit.scale < 1) {
+                    SDL_SetTextureScaleMode(native_, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                    SDL_RenderCopy(renderer_, native_, nullptr, &fit.dst);
+                } else {
+                    SDL_Texture* sharp = sharp_for(fb.width * whole, fb.height * whole);
+                    SDL_SetTextureScaleMode(native_, SDL_ScaleModeNearest);
+                    if (sharp && SDL_SetRenderTarget(renderer_, sharp) == 0) {
+                        SDL_RenderCopy(renderer_, native_, nullptr, nullptr);
+                        SDL_SetRenderTarget(renderer_, nullptr);
+                        SDL_RenderCopy(renderer_, sharp, nullptr, &fit.dst);
+                    } else {
+                        SDL_RenderCopy(renderer_, native_, nullptr, &fit.dst);  // no render targets: plain nearest
+                    }
+                }
+            }
+        }
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    SDL_Texture* sharp_for(int w, int h) {
+        if (w != sharp_w_ || h != sharp_h_) {
+            if (sharp_) SDL_DestroyTexture(sharp_);
+            sharp_ = SDL_RenderTargetSupported(renderer_)
+                         ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                         : nullptr;
+            if (sharp_) SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+            sharp_w_ = w, sharp_h_ = h;
+        }
+        return sharp_;
+    }
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* native_ = nullptr;
+    SDL_Texture* sharp_ = nullptr;
+    int native_w_ = 0, native_h_ = 0, sharp_w_ = 0, sharp_h_ = 0;
+};
 
 // [SECTION] Cursors
 
@@ -128,8 +240,16 @@ bool command_for(const SDL_Keysym& k, Command& c) {
         case SDLK_z: c = Command::AUTOPILOT_MASTER; return true;
         case SDLK_p: c = Command::PAUSE; return true;
         case SDLK_r:
-            if (!ctrl) return false;
-            c = shift ? Command::SIM_RATE_DOWN : Command::SIM_RATE_UP;
+            if (ctrl) c = shift ? Command::SIM_RATE_DOWN : Command::SIM_RATE_UP;
+            else c = Command::SELECT_SIM_RATE;
+            return true;
+        case SDLK_c: c = Command::SELECT_COM; return true;
+        case SDLK_n: c = Command::SELECT_NAV; return true;
+        case SDLK_a: c = Command::SELECT_ADF; return true;
+        case SDLK_t: c = Command::SELECT_TRANSPONDER; return true;
+        case SDLK_1: case SDLK_2: case SDLK_3:
+            if (!shift) return false;
+            c = k.sym == SDLK_1 ? Command::WINDOW_10 : k.sym == SDLK_2 ? Command::WINDOW_20 : Command::WINDOW_30;
             return true;
         case SDLK_TAB: c = shift ? Command::SELECTION_PREVIOUS : Command::SELECTION_NEXT; return true;
         case SDLK_PLUS:
@@ -168,7 +288,7 @@ int view_main(int argc, char** argv) {
     app.add_option("--fixed-dt", fixed_dt, "advance exactly this many seconds per frame, without waiting (recordings, tests)");
     app.add_option("--scale", scale, "initial window scale (default 2)")->check(CLI::Range(0.25, 8.0));
     app.add_option("--record", record_dir, "write every frame shown as a PNG into this folder");
-    app.add_option("--script", script_file, "scripted input: lines 'FRAME click X Y', 'FRAME press X Y', 'FRAME release X Y', 'FRAME key NAME'");
+    app.add_option("--script", script_file, "scripted input, one action a line: 'FRAME click X Y', 'FRAME press X Y', 'FRAME release X Y' (panel pixels), 'FRAME key [Shift+|Ctrl+]NAME'");
     app.add_option("--events", events_file, "write the key events sent, one JSON object a line, on exit");
     app.add_option("--sound", sound, "sdl (default), wav:FILE, or silent");
     try {
@@ -216,107 +336,120 @@ int view_main(int argc, char** argv) {
         fprintf(stderr, "tarvik view: %s\n", st.message.c_str());
         return 3;
     }
+    for (const std::string& w : session.warnings()) fprintf(stderr, "tarvik view: warning: %s\n", w.c_str());
 
     host::Framebuffer fb;
     session.draw(fb);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (fb.width <= 0 || fb.height <= 0) {
+        fprintf(stderr, "tarvik view: the panel shows no window\n");
+        return 3;
+    }
     SDL_Window* window = SDL_CreateWindow("Tarvik panel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(fb.width * scale), static_cast<int>(fb.height * scale),
+                                          std::max(1, tarvik::to_int32(fb.width * scale)), std::max(1, tarvik::to_int32(fb.height * scale)),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    // Timed runs (recordings, tests) must not wait for the display's refresh.
+    const Uint32 renderer_flags = fixed_dt > 0 ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, renderer_flags) : nullptr;
     if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!window || !renderer) {
         fprintf(stderr, "tarvik view: cannot open the window (%s)\n", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         return 1;
     }
-    SDL_Texture* texture = nullptr;
-    int tex_w = 0, tex_h = 0;
-    Cursors cursors;
+    SDL_SetWindowMinimumSize(window, 64, 48);
+    int exit_code = 0;
+    {
+        Presenter presenter(renderer);
+        Fit fit;
+        fit.update(window, renderer, fb);
+        Cursors cursors;
 
-    bool running = true;
-    uint64_t frame = 0;
-    size_t next_script = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double counter_hz = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (running && (frames == 0 || frame < frames)) {
-        // Scripted input goes through SDL's queue, as a user's would.
-        for (; next_script < script.size() && script[next_script].frame <= frame; ++next_script) {
-            const ScriptLine& l = script[next_script];
-            SDL_Event e{};
-            if (l.what == "key") {
-                e.type = SDL_KEYDOWN;
-                e.key.keysym.sym = SDL_GetKeyFromName(l.key.c_str());
-                SDL_PushEvent(&e);
-                continue;
+        bool running = true;
+        uint64_t frame = 0;
+        size_t next_script = 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double counter_hz = static_cast<double>(SDL_GetPerformanceFrequency());
+        while (running && (frames == 0 || frame < frames)) {
+            // Scripted input goes through SDL's queue as a user's would, at the window point over the
+            // panel pixel it names.
+            for (; next_script < script.size() && script[next_script].frame <= frame; ++next_script) {
+                const ScriptLine& l = script[next_script];
+                SDL_Event e{};
+                if (l.what == "key") {
+                    e.type = SDL_KEYDOWN;
+                    e.key.keysym.sym = SDL_GetKeyFromName(l.key.c_str());
+                    e.key.keysym.mod = static_cast<Uint16>(l.mod);
+                    SDL_PushEvent(&e);
+                    continue;
+                }
+                int wx = 0, wy = 0;
+                fit.to_window(l.x, l.y, wx, wy);
+                if (l.what == "click" || l.what == "press") {
+                    e.type = SDL_MOUSEBUTTONDOWN;
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.x = wx, e.button.y = wy;
+                    SDL_PushEvent(&e);
+                }
+                if (l.what == "click" || l.what == "release") {
+                    SDL_Event u{};
+                    u.type = SDL_MOUSEBUTTONUP;
+                    u.button.button = SDL_BUTTON_LEFT;
+                    u.button.x = wx, u.button.y = wy;
+                    SDL_PushEvent(&u);
+                }
             }
-            // Script points are panel pixels; the event carries window-logical ones, as SDL reports them.
-            const int lx = l.x - fb.origin_x, ly = l.y - fb.origin_y;
-            if (l.what == "click" || l.what == "press") {
-                e.type = SDL_MOUSEBUTTONDOWN;
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = lx, e.button.y = ly;
-                SDL_PushEvent(&e);
-            }
-            if (l.what == "click" || l.what == "release") {
-                SDL_Event u{};
-                u.type = SDL_MOUSEBUTTONUP;
-                u.button.button = SDL_BUTTON_LEFT;
-                u.button.x = lx, u.button.y = ly;
-                SDL_PushEvent(&u);
-            }
-        }
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT: running = false; break;
-                case SDL_KEYDOWN: {
-                    if (e.key.keysym.sym == SDLK_ESCAPE) {
-                        running = false;
+            SDL_Event e;
+            int32_t px = 0, py = 0;
+            while (SDL_PollEvent(&e)) {
+                switch (e.type) {
+                    case SDL_QUIT: running = false; break;
+                    case SDL_KEYDOWN: {
+                        if (e.key.keysym.sym == SDLK_ESCAPE) {
+                            running = false;
+                            break;
+                        }
+                        Command c;
+                        if (command_for(e.key.keysym, c)) session.command(c);
                         break;
                     }
-                    Command c;
-                    if (command_for(e.key.keysym, c)) session.command(c);
-                    break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (e.button.button == SDL_BUTTON_LEFT) {
+                            fit.to_panel(e.button.x, e.button.y, px, py);
+                            session.mouse_down(px, py);
+                        }
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (e.button.button == SDL_BUTTON_LEFT) session.mouse_up();
+                        break;
+                    case SDL_MOUSEMOTION:
+                        fit.to_panel(e.motion.x, e.motion.y, px, py);
+                        cursors.show(session.cursor_at(px, py));
+                        break;
+                    default: break;
                 }
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) session.mouse_down(e.button.x + fb.origin_x, e.button.y + fb.origin_y);
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) session.mouse_up();
-                    break;
-                case SDL_MOUSEMOTION: cursors.show(session.cursor_at(e.motion.x + fb.origin_x, e.motion.y + fb.origin_y)); break;
-                default: break;
             }
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = fixed_dt > 0 ? fixed_dt : static_cast<double>(now - last) / counter_hz;
-        last = now;
-        session.tick(dt);
-        tarvik::audio::advance(dt);
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double dt = fixed_dt > 0 ? fixed_dt : static_cast<double>(now - last) / counter_hz;
+            last = now;
+            session.tick(dt);
+            tarvik::audio::advance(dt);
 
-        session.draw(fb);
-        if (fb.width != tex_w || fb.height != tex_h) {
-            if (texture) SDL_DestroyTexture(texture);
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fb.width, fb.height);
-            tex_w = fb.width, tex_h = fb.height;
-            SDL_RenderSetLogicalSize(renderer, fb.width, fb.height);
-        }
-        if (texture) SDL_UpdateTexture(texture, nullptr, fb.pixels.data(), fb.width * 4);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-        if (!record_dir.empty()) {
-            char name[32];
-            snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
-            if (host::Status st = host::write_png(fb, record_dir / name); !st) {
-                fprintf(stderr, "tarvik view: %s\n", st.message.c_str());
-                record_dir.clear();
+            // The framebuffer follows the visible windows; the fit follows it and the window's size.
+            session.draw(fb);
+            fit.update(window, renderer, fb);
+            presenter.present(fb, fit);
+            if (!record_dir.empty()) {
+                char name[32];
+                snprintf(name, sizeof name, "frame_%06llu.png", static_cast<unsigned long long>(frame));
+                if (host::Status st = host::write_png(fb, record_dir / name); !st) {
+                    fprintf(stderr, "tarvik view: %s\n", st.message.c_str());
+                    record_dir.clear();
+                    exit_code = 1;
+                }
             }
+            ++frame;
+            if (fixed_dt <= 0) SDL_Delay(1);
         }
-        ++frame;
-        if (fixed_dt <= 0) SDL_Delay(1);
     }
 
     if (!events_file.empty()) {
@@ -324,10 +457,9 @@ int view_main(int argc, char** argv) {
         for (auto& ev : session.key_log()) out << "{\"id\": " << ev.id << ", \"param\": " << static_cast<int32_t>(ev.parameter) << "}\n";
     }
     tarvik::audio::close_sink();
-    if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    return 0;
+    return exit_code;
 }
 
 }  // namespace apps

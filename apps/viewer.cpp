@@ -25,6 +25,17 @@ constexpr int MAX_CATCH_UP_FRAMES = 8;  // after a stall, the gauges skip ahead 
 
 }  // namespace
 
+// The digit groups of each radio, in the order its key steps through them.
+const Selection ViewerSession::COM_GROUP[2] = {SELECTION_COM_MHZ, SELECTION_COM_KHZ};
+const Selection ViewerSession::NAV_GROUP[4] = {SELECTION_NAV1_MHZ, SELECTION_NAV1_KHZ, SELECTION_NAV2_MHZ, SELECTION_NAV2_KHZ};
+const Selection ViewerSession::ADF_GROUP[3] = {SELECTION_ADF_100, SELECTION_ADF_10, SELECTION_ADF_1};
+const Selection ViewerSession::TRANSPONDER_GROUP[4] = {SELECTION_TRANSPONDER_1000, SELECTION_TRANSPONDER_100,
+                                                       SELECTION_TRANSPONDER_10, SELECTION_TRANSPONDER_1};
+
+namespace {
+
+}  // namespace
+
 ViewerSession::ViewerSession() : sim_(std::make_unique<sim::Simulation>()) {
     keys_ = std::make_unique<KeyTee>(*sim_);
     host_ = std::make_unique<host::Host>(*sim_, *keys_);
@@ -67,8 +78,15 @@ void ViewerSession::tick(double seconds) {
     }
     if (holding_) {
         hold_next_s_ -= seconds;
-        while (hold_next_s_ <= 0) {
-            if (auto hit = panel_.hit(*host_, hold_x_, hold_y_)) host_->click(*hit->gauge, hit->x, hit->y, CLICK | CLICK_STEP);
+        while (holding_ && hold_next_s_ <= 0) {
+            // A window shown or hidden meanwhile may have put another area under the point: the
+            // repeat stops rather than step something the user never pressed.
+            auto hit = panel_.hit(*host_, hold_x_, hold_y_);
+            if (!hit || host_->area_at(*hit->gauge, hit->x, hit->y) != hold_area_) {
+                holding_ = false;
+                break;
+            }
+            host_->click(*hit->gauge, hit->x, hit->y, CLICK | CLICK_STEP);
             hold_next_s_ += STEP_REPEAT_EVERY_S;
         }
     }
@@ -85,11 +103,15 @@ void ViewerSession::mouse_down(int32_t px, int32_t py) {
         holding_ = true;
         hold_x_ = px;
         hold_y_ = py;
+        hold_area_ = area;
         hold_next_s_ = STEP_REPEAT_DELAY_S;
     }
 }
 
-void ViewerSession::mouse_up() { holding_ = false; }
+void ViewerSession::mouse_up() {
+    holding_ = false;
+    hold_area_ = nullptr;
+}
 
 int32_t ViewerSession::cursor_at(int32_t px, int32_t py) const {
     auto hit = panel_.hit(*host_, px, py);
@@ -99,6 +121,22 @@ int32_t ViewerSession::cursor_at(int32_t px, int32_t py) const {
 }
 
 void ViewerSession::send(uint32_t event, uint32_t parameter) { keys_->key_event(event, parameter); }
+
+// A radio's key selects its first digit group, and each further press the next one, round.
+template <size_t N>
+void ViewerSession::select_in(const Selection (&group)[N]) {
+    size_t next = 0;
+    for (size_t i = 0; i < N; ++i)
+        if (sim_->selection() == group[i]) next = (i + 1) % N;
+    sim_->set_selection(group[next]);
+}
+
+// The keyboard's way to a panel window, as a panel key would: shown if hidden, hidden if shown. Only
+// the windows the panel file declares answer.
+void ViewerSession::toggle_window(uint32_t ident) {
+    const auto& known = host_->windows();
+    if (auto w = known.find(ident); w != known.end()) host_->declare_window(ident, !w->second);
+}
 
 void ViewerSession::command(Command c) {
     const double lever = sim_->get(ENGINE1_THROTTLE_LEVER);
@@ -130,6 +168,14 @@ void ViewerSession::command(Command c) {
         case Command::SELECTION_PREVIOUS: sim_->step_selection(-1); break;
         case Command::SELECTION_UP: sim_->tune_selection(1); break;
         case Command::SELECTION_DOWN: sim_->tune_selection(-1); break;
+        case Command::SELECT_COM: select_in(COM_GROUP); break;
+        case Command::SELECT_NAV: select_in(NAV_GROUP); break;
+        case Command::SELECT_ADF: select_in(ADF_GROUP); break;
+        case Command::SELECT_TRANSPONDER: select_in(TRANSPONDER_GROUP); break;
+        case Command::SELECT_SIM_RATE: sim_->set_selection(SELECTION_SIM_RATE); break;
+        case Command::WINDOW_10: toggle_window(10); break;
+        case Command::WINDOW_20: toggle_window(20); break;
+        case Command::WINDOW_30: toggle_window(30); break;
         case Command::AREAS_OVERLAY: overlay_ = !overlay_; break;
     }
     host_->set_selection(sim_->selection());
@@ -157,11 +203,11 @@ void ViewerSession::draw_overlay(host::Framebuffer& out) const {
             const host::Pixel colour = a.cursor == CURSOR_INCREMENT   ? 0xFF40FF40u
                                        : a.cursor == CURSOR_DECREMENT ? 0xFFFF8000u
                                                                       : 0xFF00FFFFu;
-            const auto x0 = static_cast<int32_t>(std::lround(p.origin_x + a.x * p.scale));
-            const auto y0 = static_cast<int32_t>(std::lround(p.origin_y + a.y * p.scale));
-            const auto x1 = static_cast<int32_t>(std::lround(p.origin_x + (static_cast<double>(a.x) + a.width) * p.scale)) - 1;
-            const auto y1 = static_cast<int32_t>(std::lround(p.origin_y + (static_cast<double>(a.y) + a.height) * p.scale)) - 1;
-            if (x1 < x0 || y1 < y0 || x1 - x0 > 4096 || y1 - y0 > 4096) continue;
+            const int32_t x0 = to_int32(std::round(p.origin_x + a.x * p.scale));
+            const int32_t y0 = to_int32(std::round(p.origin_y + a.y * p.scale));
+            const int32_t x1 = to_int32(std::round(p.origin_x + (static_cast<double>(a.x) + a.width) * p.scale)) - 1;
+            const int32_t y1 = to_int32(std::round(p.origin_y + (static_cast<double>(a.y) + a.height) * p.scale)) - 1;
+            if (x1 < x0 || y1 < y0 || int64_t{x1} - x0 > 4096 || int64_t{y1} - y0 > 4096) continue;
             for (int32_t x = x0; x <= x1; ++x) plot(x, y0, colour), plot(x, y1, colour);
             for (int32_t y = y0; y <= y1; ++y) plot(x0, y, colour), plot(x1, y, colour);
             const std::string code = std::to_string(a.cursor);
@@ -172,18 +218,20 @@ void ViewerSession::draw_overlay(host::Framebuffer& out) const {
 
 const char* command_help() {
     return "keys:\n"
-           "  G              gear up/down\n"
+           "  G                   gear up/down\n"
            "  F5 / F6 / F7 / F8   flaps up / retract one / extend one / full\n"
            "  F1 / F2 / F3 / F4   throttle cut / decrease / increase / full\n"
-           "  .              brakes;  Ctrl+.  parking brake\n"
-           "  /              speed brake up/down\n"
-           "  Z              autopilot master\n"
-           "  P              pause\n"
-           "  Ctrl+R / Ctrl+Shift+R   simulation rate up / down\n"
-           "  Tab / Shift+Tab   next / previous radio selection (highlighted digits)\n"
-           "  + / -          tune the selected digits up / down\n"
-           "  F12            show every mouse area with its box and cursor code\n"
-           "  Esc            quit\n";
+           "  .  /  Ctrl+.        brakes  /  parking brake\n"
+           "  /                   speed brake up/down\n"
+           "  Z                   autopilot master\n"
+           "  P                   pause\n"
+           "  R, then + / -       simulation rate (Ctrl+R / Ctrl+Shift+R: up / down at once)\n"
+           "  C  N  A  T          select the COM, NAV 1/2, ADF or transponder digits; again for the next group\n"
+           "  Tab / Shift+Tab     next / previous radio selection (highlighted digits)\n"
+           "  + / -               tune the selected digits up / down\n"
+           "  Shift+1 / 2 / 3     show or hide panel window 10 / 20 / 30\n"
+           "  F12                 show every mouse area with its box and cursor code\n"
+           "  Esc                 quit\n";
 }
 
 }  // namespace apps

@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "host/panel.h"
 #include "sim/simulation.h"
+#include "tarvik/selection.h"
 
 namespace apps {
 
@@ -40,6 +41,8 @@ enum class Command {
     PAUSE,
     SIM_RATE_UP, SIM_RATE_DOWN,
     SELECTION_NEXT, SELECTION_PREVIOUS, SELECTION_UP, SELECTION_DOWN,
+    SELECT_COM, SELECT_NAV, SELECT_ADF, SELECT_TRANSPONDER, SELECT_SIM_RATE,
+    WINDOW_10, WINDOW_20, WINDOW_30,
     AREAS_OVERLAY,
 };
 
@@ -49,15 +52,17 @@ public:
     ~ViewerSession();
 
     // Loads the panel file's gauges into a host driven by the simulation, after an optional state file.
+    // Gauges whose modules are not installed are left out; warnings() names them.
     host::Status load(const std::filesystem::path& panel_file, const std::filesystem::path& panel_root,
                       const std::filesystem::path& state_file);
+    const std::vector<std::string>& warnings() const { return panel_.warnings(); }
 
     // Advances the simulation by `seconds` of wall-clock time (scaled by its rate, unless paused), runs
     // every gauge's update at the host tick rate, and repeats a held stepping area.
     void tick(double seconds);
 
     // Mouse: a press at a panel pixel clicks the area there; a press on a stepping area (CLICK_STEP)
-    // repeats while held, after a short delay.
+    // repeats while held, after a short delay, as long as that area still lies under the point.
     void mouse_down(int32_t px, int32_t py);
     void mouse_up();
     // The cursor code of the area under a panel pixel (CURSOR_NONE off any area).
@@ -78,6 +83,10 @@ public:
     uint64_t gauge_frames() const { return gauge_frames_; }
 
 private:
+    static const tarvik::Selection COM_GROUP[2], NAV_GROUP[4], ADF_GROUP[3], TRANSPONDER_GROUP[4];
+    template <size_t N>
+    void select_in(const tarvik::Selection (&group)[N]);
+    void toggle_window(uint32_t ident);
     void run_gauge_frame();
     void send(uint32_t event, uint32_t parameter);
     void draw_overlay(host::Framebuffer& out) const;
@@ -89,9 +98,10 @@ private:
     double tick_phase_s_ = 0;  // wall time since the last gauge frame
     bool paused_ = false;
     bool overlay_ = false;
-    // The held stepping area: where it was pressed and when it next repeats.
+    // The held stepping area: where it was pressed, the area itself, and when it next repeats.
     bool holding_ = false;
     int32_t hold_x_ = 0, hold_y_ = 0;
+    const tarvik::MouseArea* hold_area_ = nullptr;
     double hold_next_s_ = 0;
     uint64_t gauge_frames_ = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+
+#include "tarvik/numeric.h"
 
 namespace host {
 
@@ -21,16 +24,25 @@ int32_t native_width(const GaugeInstance& g) {
 Status Panel::load(const PanelConfig& config, Host& host, const ModuleFinder& find) {
     config_ = config;
     placements_.clear();
+    warnings_.clear();
     std::map<std::string, GaugeInstance*> loaded;
+    std::set<std::string> missing;
     for (size_t wi = 0; wi < config_.windows.size(); ++wi) {
         const PanelWindowEntry& w = config_.windows[wi];
         host.declare_window(w.ident, w.visible);
         for (const PanelGaugeEntry& e : w.gauges) {
             const std::string where = config_.file + ":" + std::to_string(e.line) + ": ";
+            if (missing.count(e.module)) continue;
             GaugeInstance*& g = loaded[e.module];
             if (!g) {
+                // A module the panel names but the root does not hold is left out, so that a panel can
+                // list gauges before they are built; it is reported once, where it is first named.
                 std::filesystem::path file;
-                if (Status st = find(e.module, file); !st) return Status::error(where + st.message);
+                if (Status st = find(e.module, file); !st) {
+                    missing.insert(e.module);
+                    warnings_.push_back(where + st.message + "; its gauge is left out");
+                    continue;
+                }
                 for (auto& existing : host.gauges())
                     if (existing->module && existing->module->name() == e.module) g = existing.get();
                 if (!g) {
@@ -85,19 +97,30 @@ void Panel::draw(const Host& host, Filter filter, Framebuffer& out) {
 }
 
 std::optional<PanelHit> Panel::hit(const Host& host, int32_t px, int32_t py) const {
-    for (size_t i = placements_.size(); i-- > 0;) {
+    // A window lies over the windows before it: only the topmost visible window holding the pixel
+    // answers, even where it has no gauge.
+    size_t top = config_.windows.size();
+    for (size_t wi = config_.windows.size(); wi-- > 0;)
+        if (host.window_visible(config_.windows[wi].ident) && window_rect(config_.windows[wi]).contains(px, py)) {
+            top = wi;
+            break;
+        }
+    // Then mouse areas first, topmost gauge first: an area may lie over another gauge's artwork (the
+    // displays' keys on the glare shield, the window key left of the light switches), and a gauge
+    // drawn over it must not swallow its clicks. Only where no area lies does the topmost drawing
+    // answer (a click there does nothing, but it is that gauge's pixel).
+    std::optional<PanelHit> drawn;
+    for (size_t i = placements_.size(); top < config_.windows.size() && i-- > 0;) {
         const PlacedGauge& p = placements_[i];
-        const PanelWindowEntry& w = config_.windows[p.window];
-        if (!host.window_visible(w.ident) || !window_rect(w).contains(px, py)) continue;
+        if (p.window != top) continue;
         // The same rule the drawing uses: the pixel's centre, taken back into the gauge frame.
         const double fx = std::floor((px + 0.5 - p.origin_x) / p.scale), fy = std::floor((py + 0.5 - p.origin_y) / p.scale);
         if (!(std::fabs(fx) < 1e7 && std::fabs(fy) < 1e7)) continue;
-        const auto gx = static_cast<int32_t>(fx), gy = static_cast<int32_t>(fy);
-        // A gauge answers where it draws and wherever one of its mouse areas lies, drawn or not (an
-        // area may sit over another gauge's artwork, as the window keys left of the light switches do).
-        if (gauge_bounds(*p.gauge).contains(gx, gy) || host.area_at(*p.gauge, gx, gy)) return PanelHit{i, p.gauge, gx, gy};
+        const int32_t gx = tarvik::to_int32(fx), gy = tarvik::to_int32(fy);
+        if (host.area_at(*p.gauge, gx, gy)) return PanelHit{i, p.gauge, gx, gy};
+        if (!drawn && gauge_bounds(*p.gauge).contains(gx, gy)) drawn = PanelHit{i, p.gauge, gx, gy};
     }
-    return std::nullopt;
+    return drawn;
 }
 
 }  // namespace host

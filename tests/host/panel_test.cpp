@@ -8,6 +8,7 @@
 #include "gauge_harness.h"
 #include "host/panel.h"
 #include "host/panel_config.h"
+#include "tarvik/vars.h"
 
 namespace {
 
@@ -240,11 +241,32 @@ TEST_F(PanelFixture, PanelPixelsMapBackToTheTopmostGauge) {
     EXPECT_TRUE(h.click(*hit->gauge, panel.hit(h, 61, 21)->x, panel.hit(h, 61, 21)->y));
 }
 
-TEST(Panel, ModulesThatCannotBePlacedFailWithTheirLine) {
+TEST(Panel, MissingModulesAreLeftOutOnceAndWrongOnesFail) {
+    // Not installed: left out, one warning per module however often it is named; the rest is placed.
+    {
+        host::MemoryVariables vars;
+        host::EventLog keys;
+        host::Host h(vars, keys);
+        PanelConfig c;
+        ASSERT_TRUE(host::parse_panel_config("[Window00]\nsize=100,100\n"
+                                             "gauge00=NO_SUCH_MODULE!X, 0, 0\n"
+                                             "gauge01=TARVIK_GEAR!TARVIK_GEAR, 10, 0\n"
+                                             "gauge02=NO_SUCH_MODULE!X, 50, 0\n",
+                                             "panel.cfg", c)
+                        .ok);
+        host::Panel panel;
+        const host::Status st = panel.load(c, h, find_test_module);
+        ASSERT_TRUE(st.ok) << st.message;
+        ASSERT_EQ(panel.warnings().size(), 1u);
+        EXPECT_EQ(panel.warnings()[0], "panel.cfg:3: no module NO_SUCH_MODULE; its gauge is left out");
+        ASSERT_EQ(panel.placements().size(), 1u);
+        EXPECT_EQ(panel.placements()[0].origin_x, 10);
+    }
+    // Found but wrong: the file is mistaken, and says where.
     const std::pair<std::string, std::string> cases[] = {
-        {"[Window00]\nsize=10,10\ngauge00=NO_SUCH_MODULE!X, 0, 0\n", "panel.cfg:3: no module NO_SUCH_MODULE"},
         {"[Window00]\nsize=10,10\n\ngauge00=TARVIK_GEAR!TARVIK_LEVER, 0, 0\n",
          "panel.cfg:4: module TARVIK_GEAR holds gauge TARVIK_GEAR, not TARVIK_LEVER"},
+        {"[Window00]\nsize=10,10\ngauge00=TEST_BAD_NO_LINKAGE!X, 0, 0\n", "panel.cfg:3: "},
     };
     for (auto& [text, expected] : cases) {
         host::MemoryVariables vars;
@@ -253,8 +275,85 @@ TEST(Panel, ModulesThatCannotBePlacedFailWithTheirLine) {
         PanelConfig c;
         ASSERT_TRUE(host::parse_panel_config(text, "panel.cfg", c).ok);
         host::Panel panel;
-        EXPECT_EQ(panel.load(c, h, find_test_module).message, expected);
+        const host::Status st = panel.load(c, h, find_test_module);
+        EXPECT_FALSE(st.ok) << text;
+        EXPECT_EQ(st.message.rfind(expected, 0), 0u) << st.message;
     }
+}
+
+// The light switch panel's window key lies 130 px left of it, 12 x 12 at (-130, 10). Here the gear
+// lever's right half (its left half is its mouse area) is drawn over that key, and a half-size copy
+// of the light switches sits in a second window that pops up over the lower part of the first.
+const char* KEY_UNDER_GAUGE =
+    "[Window00]\nsize=400,100\n"
+    "gauge00=TARVIK_LIGHT_SWITCH!TRAVIK_LIGHT_SWITCH, 140, 0\n"
+    "gauge01=TARVIK_GEAR!TARVIK_GEAR, -12, 0\n"
+    "[Window01]\nident=10\nposition=0,40\nsize=200,60\n"
+    "gauge00=TARVIK_LIGHT_SWITCH!TRAVIK_LIGHT_SWITCH, 20, 10, 145\n";
+
+TEST_F(PanelFixture, ClicksGoToTheAreaUnderThemThroughGaugesDrawnOver) {
+    load(KEY_UNDER_GAUGE);
+    struct Case {
+        int px, py;
+        const char* gauge;  // null: nothing answers
+        int gx, gy;
+        bool area;  // the point lies in one of that gauge's areas
+    };
+    const Case cases[] = {
+        {10, 10, "TRAVIK_LIGHT_SWITCH", -130, 10, true},  // the key, under the gear's drawing...
+        {21, 21, "TRAVIK_LIGHT_SWITCH", -119, 21, true},  // ...to its last pixel
+        {22, 22, "TARVIK_GEAR", 34, 22, false},           // beside it the gear's drawing answers
+        {5, 5, "TARVIK_GEAR", 17, 5, true},                // and its own lever area
+        {221, 24, "TRAVIK_LIGHT_SWITCH", 81, 24, true},   // the landing lights
+        {300, 90, nullptr, 0, 0, false},                   // below the panel's drawing: nobody
+    };
+    for (const Case& c : cases) {
+        auto hit = panel.hit(h, c.px, c.py);
+        if (!c.gauge) {
+            EXPECT_FALSE(hit) << c.px << "," << c.py;
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.px << "," << c.py;
+        EXPECT_STREQ(hit->gauge->header->name, c.gauge) << c.px << "," << c.py;
+        EXPECT_EQ(hit->x, c.gx) << c.px << "," << c.py;
+        EXPECT_EQ(hit->y, c.gy) << c.px << "," << c.py;
+        EXPECT_EQ(h.area_at(*hit->gauge, hit->x, hit->y) != nullptr, c.area) << c.px << "," << c.py;
+    }
+}
+
+TEST_F(PanelFixture, WindowsToggleByIdentAndTheTopmostWindowTakesItsClicks) {
+    load(KEY_UNDER_GAUGE);
+    h.set_declared_windows_only(true);
+    auto click = [&](int px, int py) {
+        auto hit = panel.hit(h, px, py);
+        return hit && h.click(*hit->gauge, hit->x, hit->y);
+    };
+    EXPECT_FALSE(h.window_visible(10));
+    // The key answers toggle(30), which this panel does not declare: nothing shows.
+    EXPECT_TRUE(click(10, 10));
+    EXPECT_FALSE(h.window_visible(30));
+
+    // Window 10 shown: its half-size light switches answer at their scaled places, and the gear
+    // beneath the window no longer does, not even where the window has no gauge.
+    h.declare_window(10, true);
+    EXPECT_EQ(panel.screen_rect(h), (host::Rect{0, 0, 400, 100}));
+    auto hit = panel.hit(h, 80, 64);  // landing lights (81,24,80,17) at half size from (20,50)
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->placement, 2u);
+    EXPECT_EQ(hit->x, 121);
+    EXPECT_EQ(hit->y, 29);
+    keys.events.clear();
+    EXPECT_TRUE(click(80, 64));
+    ASSERT_EQ(keys.events.size(), 1u);
+    EXPECT_EQ(keys.events[0].id, static_cast<uint32_t>(tarvik::KEY_LANDING_LIGHTS_TOGGLE));
+    EXPECT_FALSE(panel.hit(h, 5, 45));   // the gear's lever, under the window
+    EXPECT_TRUE(panel.hit(h, 5, 5));     // above the window it still answers
+    EXPECT_TRUE(panel.hit(h, 221, 24));  // and so do the main light switches
+
+    // Toggled by ident, as panel_window_toggle does: hidden again, the gear answers once more.
+    h.declare_window(10, false);
+    ASSERT_TRUE(panel.hit(h, 5, 45));
+    EXPECT_STREQ(panel.hit(h, 5, 45)->gauge->header->name, "TARVIK_GEAR");
 }
 
 }  // namespace

@@ -41,9 +41,13 @@ public:
     using ModuleFinder = std::function<Status(const std::string& module, std::filesystem::path& file)>;
 
     // Loads every gauge the config names into the host (a module named twice is loaded once and placed
-    // twice) and declares the windows with their visibility. A module that cannot be found or loaded, or
-    // whose gauge has another name, fails with a message naming the file and line.
+    // twice) and declares the windows with their visibility. A module the finder cannot find is left
+    // out with one warning naming the file and line where it is first named, so a panel may list
+    // gauges that are not built yet. A module that is found but cannot be loaded, or whose gauge has
+    // another name, fails with a message naming the file and line.
     Status load(const PanelConfig& config, Host& host, const ModuleFinder& find);
+    // The gauges the last load left out, one line each: "panel.cfg:12: ...".
+    const std::vector<std::string>& warnings() const { return warnings_; }
 
     const PanelConfig& config() const { return config_; }
     const std::vector<PlacedGauge>& placements() const { return placements_; }
@@ -55,13 +59,15 @@ public:
     // sized to screen_rect and cleared to transparent first.
     void draw(const Host& host, Filter filter, Framebuffer& out);
 
-    // The topmost placed gauge whose drawing bounds or one of whose mouse areas hold the panel pixel,
-    // and the gauge-frame point there; none outside every visible gauge.
+    // The gauge a panel pixel belongs to, and the gauge-frame point there. Only the topmost visible
+    // window holding the pixel answers; in it, the topmost gauge with a mouse area under the pixel,
+    // else the topmost whose drawing bounds hold it; none where no gauge of that window is.
     std::optional<PanelHit> hit(const Host& host, int32_t px, int32_t py) const;
 
 private:
     PanelConfig config_;
     std::vector<PlacedGauge> placements_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace host
