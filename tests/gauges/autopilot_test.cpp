@@ -14,6 +14,7 @@
 #include "gauge_harness.h"
 #include "host/host.h"
 #include "tarvik/vars.h"
+#include "tarvik/win32.h"
 
 namespace {
 
@@ -150,6 +151,13 @@ TEST(AutopilotRecords, ElementTreeAsThePanelLaysItOut) {
     EXPECT_EQ(g.element(AT_ARM).image->width, 9);
     EXPECT_EQ(g.element(AP).image->width, 10);
     EXPECT_EQ(g.element(IAS_MACH).image->width, 5);
+}
+
+// The module's entry point asks for no thread notifications when the loader maps it.
+TEST(AutopilotRecords, EntryPointAsksForNoThreadNotifications) {
+    const uint32_t before = tarvik_thread_library_calls_disabled();
+    GaugeHarness g("TARVIK_AUTOPILOT");
+    EXPECT_EQ(tarvik_thread_library_calls_disabled(), before + 1);
 }
 
 struct Recorder {
