@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "fly.h"
 #include "probe.h"
 #include "render.h"
 #include "view.h"
@@ -16,6 +17,7 @@ void usage(FILE* f) {
             "commands:\n"
             "  probe MODULE [STEP...]   drive one gauge step by step and print its state as JSON\n"
             "  render MODULE_OR_PANEL_FILE --out FILE.png [--scale S]   draw a gauge or a panel to PNG\n"
+            "  fly [SCENARIO] --out DIR  fly a scenario headless; frames, contact sheet, logs, alert sound\n"
             "  view [PANEL_FILE]        the panel in a window, flown by the built-in simulation\n"
             "\n"
             "Run 'tarvik COMMAND --help' for a command's options.\n");
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     }
     if (cmd == "probe") return apps::probe_main(argc - 1, argv + 1);
     if (cmd == "render") return apps::render_main(argc - 1, argv + 1);
+    if (cmd == "fly") return apps::fly_main(argc - 1, argv + 1);
     if (cmd == "view") return apps::view_main(argc - 1, argv + 1);
     fprintf(stderr, "tarvik: unknown command '%s'\n", cmd.c_str());
     usage(stderr);

@@ -11,6 +11,7 @@
 
 #include "host/catalogue.h"
 #include "sim/radio.h"
+#include "sim/world.h"
 #include "tarvik/numeric.h"
 
 namespace sim {
@@ -86,6 +87,11 @@ Simulation::Simulation() {
     set(AUTOPILOT_SELECTED_AIRSPEED, 250);
     set(AUTOPILOT_SELECTED_MACH, hundredths_value(78));
     set(AUTOPILOT_SELECTED_ALTITUDE, 10000);
+    // Lined up on runway 27, at its threshold.
+    flight_.heading_true_deg = world().runway.course_true_deg;
+    flight_.alt_m = world().runway.elevation_m;
+    write_flight_variables();
+    update_radios();
 }
 
 TokenValue Simulation::read(int32_t token) const {
@@ -417,9 +423,12 @@ void Simulation::step() {
     update_gear(dt);
     update_flaps_and_spoilers(dt);
     update_fuel_feed();
+    update_autopilot(dt);
     update_engine(0, dt);
     update_engine(1, dt);
     burn_fuel(dt);
+    update_flight(dt);
+    update_radios();
     ++steps_;
     // Two steps make one host tick.
     if (steps_ % 2 == 0) d(TICK_COUNTER) += 1.0;

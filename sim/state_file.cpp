@@ -10,15 +10,16 @@
 
 #include "host/catalogue.h"
 #include "sim/radio.h"
+#include "state_detail.h"
 #include "tarvik/numeric.h"
 
 namespace sim {
 
-namespace {
-
 std::string where(std::string_view source, const toml::source_region& r) {
     return std::string(source) + ":" + std::to_string(r.begin.line);
 }
+
+namespace {
 
 // A frequency written as MHz text ("110.90") as its BCD word, or -1.
 int64_t frequency_text(const std::string& text) {
@@ -30,11 +31,15 @@ int64_t frequency_text(const std::string& text) {
     return frequency_bcd(static_cast<int>(hundredths));
 }
 
-host::Status apply_entry(Simulation& s, const host::VariableInfo& info, const toml::node& value, const std::string& at) {
+}  // namespace
+
+host::Status convert_assignment(const host::VariableInfo& info, const toml::node& value, const std::string& at, Assignment& out) {
     const std::string name(info.name);
+    out = Assignment{};
+    out.info = &info;
     if (info.form == tarvik::VarForm::TEXT) {
         if (!value.is_string()) return host::Status::error(at + ": " + name + " wants text in quotes");
-        s.set_text(info.token, value.as_string()->get());
+        out.text = value.as_string()->get();
         return {};
     }
     if (value.is_string()) {
@@ -43,7 +48,7 @@ host::Status apply_entry(Simulation& s, const host::VariableInfo& info, const to
         const int64_t bcd = tunable ? frequency_text(value.as_string()->get()) : -1;
         if (bcd < 0)
             return host::Status::error(at + ": " + name + (tunable ? " wants a frequency such as \"110.90\"" : " wants a number"));
-        s.set_int(info.token, static_cast<int32_t>(bcd));
+        out.number = static_cast<double>(bcd);
         return {};
     }
     double number;
@@ -57,11 +62,40 @@ host::Status apply_entry(Simulation& s, const host::VariableInfo& info, const to
         return host::Status::error(at + ": " + name + " wants a number");
     if (info.form == tarvik::VarForm::BCD && !bcd_valid(static_cast<uint32_t>(tarvik::to_int32(number)), 8))
         return host::Status::error(at + ": " + name + " wants BCD digits (write it in hex, such as 0x1200)");
-    if (auto st = s.set_by_name(info.name, number); !st) return host::Status::error(at + ": " + st.message);
+    // Checked on a scratch table, so that a bad value is refused here and never half-applied later.
+    Simulation scratch_check;
+    if (auto st = scratch_check.set_by_name(info.name, number); !st) return host::Status::error(at + ": " + st.message);
+    out.number = number;
     return {};
 }
 
-}  // namespace
+void apply_assignment(Simulation& s, const Assignment& a) {
+    if (a.info->form == tarvik::VarForm::TEXT)
+        s.set_text(a.info->token, a.text);
+    else
+        (void)s.set_by_name(a.info->name, a.number);
+}
+
+host::Status read_variable_table(const toml::table& vars, std::string_view source, std::vector<Assignment>& out) {
+    struct Entry {
+        uint32_t line;
+        const host::VariableInfo* info;
+        const toml::node* value;
+    };
+    std::vector<Entry> entries;
+    for (auto&& [key, node] : vars) {
+        const host::VariableInfo* info = host::find_variable(key.str());
+        if (!info) return host::Status::error(where(source, key.source()) + ": unknown variable '" + std::string(key.str()) + "'");
+        entries.push_back({key.source().begin.line, info, &node});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.line < b.line; });
+    for (auto& e : entries) {
+        Assignment a;
+        if (auto st = convert_assignment(*e.info, *e.value, std::string(source) + ":" + std::to_string(e.line), a); !st) return st;
+        out.push_back(std::move(a));
+    }
+    return {};
+}
 
 host::Status apply_state(Simulation& s, std::string_view text, std::string_view source) {
     toml::table root;
@@ -84,23 +118,9 @@ host::Status apply_state(Simulation& s, std::string_view text, std::string_view 
     }
     if (!vars) return {};
 
-    struct Entry {
-        uint32_t line;
-        const host::VariableInfo* info;
-        const toml::node* value;
-    };
-    std::vector<Entry> entries;
-    for (auto&& [key, node] : *vars) {
-        const host::VariableInfo* info = host::find_variable(key.str());
-        if (!info) return host::Status::error(where(source, key.source()) + ": unknown variable '" + std::string(key.str()) + "'");
-        entries.push_back({key.source().begin.line, info, &node});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.line < b.line; });
-
-    Simulation staged = s;
-    for (auto& e : entries)
-        if (auto st = apply_entry(staged, *e.info, *e.value, std::string(source) + ":" + std::to_string(e.line)); !st) return st;
-    s = staged;
+    std::vector<Assignment> assignments;
+    if (auto st = read_variable_table(*vars, source, assignments); !st) return st;
+    for (auto& a : assignments) apply_assignment(s, a);
     return {};
 }
 

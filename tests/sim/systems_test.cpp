@@ -86,6 +86,7 @@ TEST(SimSpoilers, GroundSpoilersDeployOnlyOnALandingRollWhenArmed) {
         Simulation s;
         s.set(SPOILERS_HANDLE_POSITION, c.lever);
         s.set(ON_GROUND, c.on_ground);
+        if (c.on_ground == 0) s.set(ALTITUDE, 5000);  // airborne at ground level would touch down at once
         s.set(AIRSPEED, c.airspeed);
         s.set(ENGINE1_THROTTLE_LEVER, c.thrust);
         s.set(ENGINE2_THROTTLE_LEVER, c.thrust);
@@ -176,6 +177,7 @@ TEST(SimEngines, ThrustFollowsTheLeversAndReverseNeedsTheGround) {
     for (auto& c : cases) {
         Simulation s = from_state("ready_for_takeoff.toml");
         s.set(ON_GROUND, c.on_ground);
+        if (c.on_ground == 0) s.set(ALTITUDE, 5000);
         s.key_event(KEY_THROTTLE_SET, c.lever_word);
         s.run_for(1.0);
         if (c.n1_low > 30) {

@@ -6,6 +6,9 @@
 // state file or a scenario may override any variable and the systems carry on from the new value.
 // Texts point at strings the simulation owns; they stay valid until the same variable changes.
 //
+// Each step runs the systems, the autopilot and autothrottle, the engines, the flight model and then
+// the radios, in that order, so the radios always describe where the flight model left the aircraft.
+//
 // Time: the fixed step is half a host tick (the host ticks 1193182/65536 = 18.2065 times per
 // simulated second); SIM_RATE scales how much simulated time one second of the caller's time is.
 #pragma once
@@ -64,6 +67,57 @@ constexpr tarvik::Selection SELECTION_ORDER[] = {
 
 constexpr int MAX_TOKEN = 400;
 
+// The flight model's own state: the quantities no variable holds exactly, and the values it last
+// wrote into the table, so that a variable changed from outside (a state file, a scenario, a test)
+// is taken over at the next step instead of being overwritten.
+struct FlightState {
+    double east_m = 0, north_m = 0;  // position, metres from the runway 27 threshold (see world.h)
+    double alt_m = 0;                // true altitude of the wheels, metres above sea level
+    double tas_mps = 0;              // true airspeed along the heading
+    double ground_mps = 0;           // on the ground: speed over the ground along the heading
+    double gamma_rad = 0;            // flight path angle through the air
+    double heading_true_deg = 0;
+    double bank_deg = 0;             // right wing down positive
+    double pitch_deg = 0;            // nose up positive
+    double alpha_deg = 0;
+    double load_factor = 1;
+    double roll_rate_dps = 0;
+    double trim = 0;                 // pitch trim, -1 (nose down) .. 1 (nose up)
+    bool on_ground = true;
+    bool stalled = false;
+    double manual_pitch_deg = 0;     // the attitude the crew holds with the autopilot off
+    // Values last written, for spotting overrides.
+    double w_altitude_ft = 0, w_altitude_m = 0, w_airspeed = 0, w_heading = 0, w_heading_true = 0, w_vs = 0,
+           w_on_ground = 1, w_bank = 0;
+};
+
+// What the navigation receivers found at the last step, in the quantities the autopilot steers by.
+struct NavGuidance {
+    bool nav1_received = false;
+    bool nav1_localizer = false;       // NAV 1 receives a localizer (else a VOR)
+    double nav1_course_true_deg = 0;   // the course the deviation is measured from
+    double nav1_right_m = 0;           // how far the aircraft lies right of that course
+    bool glideslope = false;
+    double gs_above_m = 0;             // height above the glide path
+    double gs_distance_m = 0;          // horizontal distance to the glideslope antenna
+    double gs_path_deg = 3;
+};
+
+// The autopilot's internal state: captures made, the flare, and its commands to the flight model.
+struct AutopilotState {
+    bool was_engaged = false;
+    bool nav_captured = false, loc_captured = false, gs_captured = false;
+    bool flare = false, retard = false;
+    double at_integral = -1;  // the autothrottle's lever share; below 0 until it engages
+    double at_prev_tas = 0;
+    // Commands for this step.
+    bool flying = false;          // the autopilot controls the attitude
+    double bank_cmd_deg = 0;
+    double vs_cmd_fpm = 0;
+    bool steer_ground = false;    // rollout steering on the localizer
+    double ground_heading_cmd_deg = 0;
+};
+
 // One engine's quantities that are not host variables.
 struct EngineInternals {
     double light_off_s = 0;  // time with fuel and ignition before combustion is established
@@ -113,6 +167,16 @@ public:
     // The barometric setting in hundredths of an inch: the one number both setting variables derive from.
     int baro_hundredths() const { return baro_hundredths_; }
 
+    // Where the aircraft is (metres from the runway 27 threshold, see world.h). Moving it keeps its
+    // altitude, speed and heading; the radios follow at once.
+    void set_position(double east_m, double north_m);
+    // Takes over variables changed from outside and brings the flight and radio variables in line
+    // with them, without any time passing.
+    void settle();
+    const FlightState& flight() const { return flight_; }
+    const NavGuidance& guidance() const { return guidance_; }
+    const AutopilotState& autopilot() const { return ap_; }
+
 private:
     friend struct KeyEffects;
 
@@ -132,6 +196,13 @@ private:
     void update_engine(int e, double dt);
     void burn_fuel(double dt);
 
+    void take_overrides();
+    void write_flight_variables();
+    void update_autopilot(double dt);
+    void update_autothrottle(double dt);
+    void update_flight(double dt);
+    void update_radios();
+
     std::array<tarvik::TokenValue, MAX_TOKEN> vars_{};
     std::array<std::string, 3> texts_;  // ADF, NAV 1 and NAV 2 identifiers
     std::array<EngineInternals, 2> engines_{};
@@ -141,6 +212,9 @@ private:
     double brake_hold_s_ = 0;
     int baro_hundredths_ = 2992;
     int32_t selection_ = tarvik::SELECTION_NONE;
+    FlightState flight_;
+    NavGuidance guidance_;
+    AutopilotState ap_;
 };
 
 }  // namespace sim

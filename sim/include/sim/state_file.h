@@ -12,12 +12,22 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "host/catalogue.h"
 #include "host/status.h"
 #include "sim/simulation.h"
 
 namespace sim {
+
+// One variable of a state file or scenario, checked when read so that applying it cannot fail.
+struct Assignment {
+    const host::VariableInfo* info = nullptr;
+    double number = 0;  // numbers, BCD words and frequencies in their variable's form
+    std::string text;   // text variables
+};
+void apply_assignment(Simulation& s, const Assignment& a);
 
 host::Status load_state(Simulation& s, const std::filesystem::path& file);
 // The same from text; `source` names it in messages.
