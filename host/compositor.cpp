@@ -49,6 +49,8 @@ Rect unite(const Rect& a, const Rect& b) {
     return make_rect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()));
 }
 
+Rect rect_from_edges(int64_t x0, int64_t y0, int64_t x1, int64_t y1) { return make_rect(x0, y0, x1, y1); }
+
 Rect intersect(const Rect& a, const Rect& b) {
     if (a.empty() || b.empty()) return {};
     return make_rect(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom()));
@@ -304,8 +306,8 @@ Rect gauge_bounds(const GaugeInstance& g) {
 namespace {
 
 // Copies a bitmap unturned with its top-left at frame point (x, y).
-void blit_image(const Bitmap& b, int64_t x, int64_t y, bool key, Framebuffer& fb) {
-    const Rect r = intersect(make_rect(x, y, x + b.width, y + b.height), fb.frame_rect());
+void blit_image(const Bitmap& b, int64_t x, int64_t y, bool key, const Rect& clip, Framebuffer& fb) {
+    const Rect r = intersect(make_rect(x, y, x + b.width, y + b.height), clip);
     if (r.empty()) return;
     for (int32_t yy = r.y; yy < r.bottom(); ++yy) {
         const Pixel* src = &b.pixels[static_cast<size_t>(yy - y) * b.width + static_cast<size_t>(r.x - x)];
@@ -321,8 +323,8 @@ void blit_image(const Bitmap& b, int64_t x, int64_t y, bool key, Framebuffer& fb
 
 // Draws a bitmap through an inverse map, over the frame rectangle `area`.
 template <bool KEY>
-void blit_turned(const Bitmap& b, const Affine& t, const Rect& area, Framebuffer& fb) {
-    const Rect r = intersect(area, fb.frame_rect());
+void blit_turned(const Bitmap& b, const Affine& t, const Rect& area, const Rect& clip, Framebuffer& fb) {
+    const Rect r = intersect(area, clip);
     if (r.empty()) return;
     const Pixel* src = b.pixels.data();
     const size_t w = static_cast<size_t>(b.width);
@@ -349,13 +351,13 @@ void blit_frame_art(const Bitmap& mask, int32_t x, int32_t y, bool key, const Re
     }
 }
 
-void draw_needle(const ElementState& st, bool key, Framebuffer& fb) {
+void draw_needle(const ElementState& st, bool key, const Rect& clip, Framebuffer& fb) {
     const Element& e = *st.element;
     if (!st.image || far_away(e.position) || !std::isfinite(st.needle_angle)) return;
     const Affine t = needle_map(e, st.needle_angle);
     const Rect area = turned_box(t, st.image->width, st.image->height);
-    if (key) blit_turned<true>(*st.image, t, area, fb);
-    else blit_turned<false>(*st.image, t, area, fb);
+    if (key) blit_turned<true>(*st.image, t, area, clip, fb);
+    else blit_turned<false>(*st.image, t, area, clip, fb);
 }
 
 // The largest face whose height fits the box and in which the text fits its width; when none does,
@@ -368,10 +370,10 @@ const font::Face& face_for_box(int32_t w, int32_t h, std::string_view text) {
     return font::face_4x6();
 }
 
-void draw_string(const ElementState& st, int32_t selection, Framebuffer& fb) {
+void draw_string(const ElementState& st, int32_t selection, const Rect& clip, Framebuffer& fb) {
     const auto& s = static_cast<const StringElement&>(*st.element);
     const Rect box = rect_of(st, false);
-    const Rect r = intersect(box, fb.frame_rect());
+    const Rect r = intersect(box, clip);
     if (r.empty()) return;
     const Pixel bg = pixel_of_bgr(s.background_colour), fg = pixel_of_bgr(s.text_colour), hi = pixel_of_bgr(s.highlight_colour);
     for (int32_t y = r.y; y < r.bottom(); ++y) std::fill_n(fb.row(y - fb.origin_y) + (r.x - fb.origin_x), r.w, bg);
@@ -389,13 +391,13 @@ void draw_string(const ElementState& st, int32_t selection, Framebuffer& fb) {
     });
 }
 
-void draw_moving_image(const ElementState& st, bool key, Framebuffer& fb) {
+void draw_moving_image(const ElementState& st, bool key, const Rect& clip, Framebuffer& fb) {
     const auto& mi = static_cast<const MovingImage&>(*st.element);
     if (!st.image || !st.mask) return;
     const Bitmap& img = *st.image;
     const Bitmap& mask = *st.mask;
     const int32_t x = mi.position.x, y = mi.position.y;
-    const Rect r = intersect(rect_of(st, false), fb.frame_rect());
+    const Rect r = intersect(rect_of(st, false), clip);
     if (r.empty()) return;
     const int64_t ox = moving_offset(mi.x, st.x, img.width, mask.width);
     const int64_t oy = moving_offset(mi.y, st.y, img.height, mask.height);
@@ -416,13 +418,13 @@ void draw_moving_image(const ElementState& st, bool key, Framebuffer& fb) {
     blit_frame_art(mask, x, y, key, r, fb);
 }
 
-void draw_sprite(const ElementState& st, bool key, Framebuffer& fb) {
+void draw_sprite(const ElementState& st, bool key, const Rect& clip, Framebuffer& fb) {
     if (!st.image || !st.mask) return;
     const Element& e = *st.element;
     const Bitmap& tex = *st.image;
     const Bitmap& mask = *st.mask;
     const SpriteGeometry g = sprite_map(st);
-    const Rect r = intersect(rect_of(st, false), fb.frame_rect());
+    const Rect r = intersect(rect_of(st, false), clip);
     if (r.empty()) return;
     if (g.drawable) {
         const Affine& t = g.map;
@@ -445,31 +447,35 @@ void draw_sprite(const ElementState& st, bool key, Framebuffer& fb) {
 
 }  // namespace
 
-void draw_element(const ElementState& st, int32_t selection, Framebuffer& fb) {
+void draw_element(const ElementState& st, int32_t selection, Framebuffer& fb, const Rect& clip_rect) {
     const Element& e = *st.element;
     if (far_away(e.position)) return;
+    const Rect clip = intersect(clip_rect, fb.frame_rect());
+    if (clip.empty()) return;
     const bool key = (e.image_flags & DRAW_COLOUR_KEY) != 0;
     switch (e.kind) {
         case KIND_STATIC_IMAGE:
-            if (st.image) blit_image(*st.image, e.position.x, e.position.y, key, fb);
+            if (st.image) blit_image(*st.image, e.position.x, e.position.y, key, clip, fb);
             break;
-        case KIND_NEEDLE: draw_needle(st, key, fb); break;
-        case KIND_STRING: draw_string(st, selection, fb); break;
+        case KIND_NEEDLE: draw_needle(st, key, clip, fb); break;
+        case KIND_STRING: draw_string(st, selection, clip, fb); break;
         case KIND_SLIDER: {
             int64_t dx, dy;
-            if (st.image && slider_displacement(st, dx, dy)) blit_image(*st.image, e.position.x + dx, e.position.y + dy, key, fb);
+            if (st.image && slider_displacement(st, dx, dy)) blit_image(*st.image, e.position.x + dx, e.position.y + dy, key, clip, fb);
             break;
         }
         case KIND_ICON:
             if (st.icon_image >= 0 && static_cast<size_t>(st.icon_image) < st.icon_images.size())
                 if (const Bitmap* b = st.icon_images[static_cast<size_t>(st.icon_image)])
-                    blit_image(*b, e.position.x, e.position.y, key, fb);
+                    blit_image(*b, e.position.x, e.position.y, key, clip, fb);
             break;
-        case KIND_MOVING_IMAGE: draw_moving_image(st, key, fb); break;
-        case KIND_SPRITE: draw_sprite(st, key, fb); break;
+        case KIND_MOVING_IMAGE: draw_moving_image(st, key, clip, fb); break;
+        case KIND_SPRITE: draw_sprite(st, key, clip, fb); break;
         default: break;
     }
 }
+
+void draw_element(const ElementState& st, int32_t selection, Framebuffer& fb) { draw_element(st, selection, fb, fb.frame_rect()); }
 
 // [SECTION] The gauge walk
 
@@ -488,21 +494,223 @@ void render_gauge(const GaugeInstance& g, int32_t selection, Framebuffer& fb) {
     draw_gauge(g, selection, fb);
 }
 
+// [SECTION] Redrawing only what changed
+
+namespace {
+
+int64_t rect_area(const Rect& r) { return r.empty() ? 0 : static_cast<int64_t>(r.w) * r.h; }
+
+bool meet(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+uint64_t bits_of(double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+}
+
+constexpr uint32_t DRAWN_FLAGS = IMAGE_HIDDEN | DRAW_COLOUR_KEY;
+
+// Everything that decides the element's pixels this frame, apart from its text.
+DrawKey key_of(const ElementState& st, int32_t selection) {
+    const Element& e = *st.element;
+    DrawKey k;
+    k.image = st.image;
+    k.x = e.position.x;
+    k.y = e.position.y;
+    k.flags = e.image_flags & DRAWN_FLAGS;
+    switch (e.kind) {
+        case KIND_NEEDLE: k.v0 = bits_of(st.needle_angle); break;
+        case KIND_STRING: {
+            int32_t first = 0, last = -1;
+            highlight_range(static_cast<const StringElement&>(e), selection, first, last);
+            k.i0 = first;
+            k.i1 = last;
+            break;
+        }
+        case KIND_SLIDER: {
+            int64_t dx, dy;
+            if (slider_displacement(st, dx, dy)) {
+                k.i0 = static_cast<int32_t>(dx);  // within +-FAR
+                k.i1 = static_cast<int32_t>(dy);
+            } else {
+                k.image = nullptr;  // a displacement that is not finite draws nothing
+            }
+            break;
+        }
+        case KIND_ICON:
+            k.i0 = st.icon_image;
+            k.image = st.icon_image >= 0 && static_cast<size_t>(st.icon_image) < st.icon_images.size()
+                          ? st.icon_images[static_cast<size_t>(st.icon_image)]
+                          : nullptr;
+            break;
+        case KIND_MOVING_IMAGE:
+            if (st.image && st.mask) {
+                const auto& mi = static_cast<const MovingImage&>(e);
+                k.i0 = static_cast<int32_t>(moving_offset(mi.x, st.x, st.image->width, st.mask->width));
+                k.i1 = static_cast<int32_t>(moving_offset(mi.y, st.y, st.image->height, st.mask->height));
+            }
+            break;
+        case KIND_SPRITE:
+            k.v0 = bits_of(st.x);
+            k.v1 = bits_of(st.y);
+            k.v2 = bits_of(st.angle_value);
+            break;
+        default: break;
+    }
+    return k;
+}
+
+std::string_view text_of(const std::array<char, TEXT_CAPACITY>& t) { return {t.data(), strnlen(t.data(), t.size())}; }
+
+}  // namespace
+
+void DamageList::add(const Rect& in) {
+    Rect r = in;
+    if (r.empty()) return;
+    for (size_t i = 0; i < count_;) {
+        const Rect& e = rects_[i];
+        const Rect u = unite(e, r);
+        if (u == e) return;  // already inside
+        if (u == r || (meet(e, r) && rect_area(u) <= rect_area(e) + rect_area(r))) {
+            // Taken into the newcomer, which is then checked against the others again.
+            r = u;
+            rects_[i] = rects_[--count_];
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    if (count_ < CAPACITY) {
+        rects_[count_++] = r;
+        return;
+    }
+    size_t best = 0;
+    int64_t best_growth = INT64_MAX;
+    for (size_t i = 0; i < count_; ++i) {
+        const int64_t growth = rect_area(unite(rects_[i], r)) - rect_area(rects_[i]);
+        if (growth < best_growth) best = i, best_growth = growth;
+    }
+    rects_[best] = unite(rects_[best], r);
+}
+
+int64_t DamageList::area() const {
+    int64_t a = 0;
+    for (const Rect& r : rects()) a += rect_area(r);
+    return a;
+}
+
+void RetainedGauge::draw_whole(const GaugeInstance& g, int32_t selection) {
+    render_gauge(g, selection, fb_);
+    drawn_.resize(g.elements.size());
+    texts_.clear();
+    for (size_t i = 0; i < g.elements.size(); ++i) {
+        const ElementState& st = *g.elements[i];
+        DrawnElement& d = drawn_[i];
+        d.key = key_of(st, selection);
+        d.rect = element_rect(st);
+        d.text = -1;
+        if (st.element->kind == KIND_STRING) {
+            d.text = static_cast<int32_t>(texts_.size());
+            texts_.push_back(st.text);
+        }
+    }
+    gauge_ = &g;
+    valid_ = true;
+    whole_ = true;
+}
+
+const DamageList& RetainedGauge::redraw(const GaugeInstance& g, int32_t selection) {
+    damage_.clear();
+    whole_ = false;
+    if (!valid_ || gauge_ != &g || drawn_.size() != g.elements.size()) {
+        const Rect before = valid_ ? fb_.frame_rect() : Rect{};
+        draw_whole(g, selection);
+        damage_.add(before);
+        damage_.add(fb_.frame_rect());
+        return damage_;
+    }
+    bool slider_changed = false;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+        const ElementState& st = *g.elements[i];
+        DrawnElement& d = drawn_[i];
+        const DrawKey k = key_of(st, selection);
+        bool same = k == d.key;
+        if (d.text >= 0) {
+            auto& kept = texts_[static_cast<size_t>(d.text)];
+            if (std::memcmp(kept.data(), st.text.data(), TEXT_CAPACITY) != 0) {
+                // Bytes past the terminator may differ without a visible change.
+                same = same && text_of(kept) == text_of(st.text);
+                kept = st.text;
+            }
+        }
+        if (same) continue;
+        const Rect r = element_rect(st);
+        damage_.add(d.rect);
+        if (r != d.rect) damage_.add(r);
+        d.key = k;
+        d.rect = r;
+        slider_changed = slider_changed || st.element->kind == KIND_SLIDER;
+    }
+    // Only a slider's reach follows its value; every other element's is fixed at install.
+    if (slider_changed && gauge_bounds(g) != fb_.frame_rect()) {
+        const Rect before = fb_.frame_rect();
+        draw_whole(g, selection);
+        damage_.clear();
+        damage_.add(before);
+        damage_.add(fb_.frame_rect());
+        return damage_;
+    }
+    const Rect frame = fb_.frame_rect();
+    for (const Rect& dr : damage_.rects()) {
+        const Rect area = intersect(dr, frame);
+        if (area.empty()) continue;
+        for (int32_t y = area.y; y < area.bottom(); ++y) std::fill_n(fb_.row(y - fb_.origin_y) + (area.x - fb_.origin_x), area.w, Pixel{0});
+        for (size_t i = 0; i < drawn_.size(); ++i)
+            if (meet(drawn_[i].rect, area)) draw_element(*g.elements[i], selection, fb_, area);
+    }
+    return damage_;
+}
+
 // [SECTION] Scaling onto a panel
 
 namespace {
 
+// Nearest neighbour: dst pixel P shows src pixel floor((P + 0.5 - at) / scale), evaluated exactly so
+// for every pixel (the panel's hit test uses the same rule). The columns are worked out once per
+// blit, a chunk at a time on the stack; pixels with alpha 0 are not drawn.
 void blit_scaled_nearest(const Framebuffer& src, double at_x, double at_y, double scale, const Rect& area, Framebuffer& dst) {
-    for (int32_t y = area.y; y < area.bottom(); ++y) {
-        const double fy = std::floor((y + 0.5 - at_y) / scale) - src.origin_y;
-        if (!(fy >= 0 && fy < src.height)) continue;
-        const Pixel* srow = &src.pixels[static_cast<size_t>(fy) * src.width];
-        Pixel* drow = dst.row(y - dst.origin_y) - dst.origin_x;
-        for (int32_t x = area.x; x < area.right(); ++x) {
-            const double fx = std::floor((x + 0.5 - at_x) / scale) - src.origin_x;
-            if (!(fx >= 0 && fx < src.width)) continue;
-            const Pixel p = srow[static_cast<size_t>(fx)];
-            if (p >> 24) drow[x] = p;
+    constexpr int32_t CHUNK = 1024;
+    int32_t cols[CHUNK];
+    for (int32_t cx = area.x; cx < area.right(); cx += CHUNK) {
+        const int32_t n = static_cast<int32_t>(std::min<int64_t>(CHUNK, area.right() - cx));
+        // Source columns grow with x, so those that land on the source form one run [lo, hi).
+        int32_t lo = n, hi = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const double fx = std::floor((cx + i + 0.5 - at_x) / scale) - src.origin_x;
+            if (fx >= 0 && fx < src.width) {
+                cols[i] = static_cast<int32_t>(fx);
+                lo = std::min(lo, i);
+                hi = i + 1;
+            }
+        }
+        if (lo >= hi) continue;
+        const bool straight = cols[hi - 1] - cols[lo] == hi - 1 - lo;  // one source pixel per destination pixel
+        for (int32_t y = area.y; y < area.bottom(); ++y) {
+            const double fy = std::floor((y + 0.5 - at_y) / scale) - src.origin_y;
+            if (!(fy >= 0 && fy < src.height)) continue;
+            const Pixel* srow = &src.pixels[static_cast<size_t>(fy) * src.width];
+            Pixel* drow = dst.row(y - dst.origin_y) + (cx - dst.origin_x);
+            if (straight) {
+                const Pixel* s = srow + cols[lo] - lo;
+                for (int32_t i = lo; i < hi; ++i) drow[i] = (s[i] >> 24) ? s[i] : drow[i];
+            } else {
+                for (int32_t i = lo; i < hi; ++i) {
+                    const Pixel p = srow[cols[i]];
+                    drow[i] = (p >> 24) ? p : drow[i];
+                }
+            }
         }
     }
 }

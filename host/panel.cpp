@@ -1,5 +1,6 @@
 #include "host/panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -74,26 +75,94 @@ Rect Panel::screen_rect(const Host& host) const {
     return r;
 }
 
-void Panel::draw(const Host& host, Filter filter, Framebuffer& out) {
-    const Rect screen = screen_rect(host);
-    out.origin_x = screen.x;
-    out.origin_y = screen.y;
-    out.resize(screen.w, screen.h);
-    out.clear(0);
+Rect Panel::zoomed_window(size_t window, double zoom) const {
+    const Rect r = window_rect(config_.windows[window]);
+    if (zoom == 1.0) return r;
+    const auto at = [zoom](int64_t v) { return static_cast<int64_t>(std::llround(std::clamp(v * zoom, -1e9, 1e9))); };
+    return rect_from_edges(at(r.x), at(r.y), at(r.right()), at(r.bottom()));
+}
+
+Rect Panel::zoomed_screen(const Host& host, double zoom) const {
+    Rect r;
+    for (size_t wi = 0; wi < config_.windows.size(); ++wi)
+        if (host.window_visible(config_.windows[wi].ident)) r = unite(r, zoomed_window(wi, zoom));
+    return r;
+}
+
+// Composes one rectangle of the panel from scratch: transparent, then each visible window's
+// background and gauges in order, from the gauges' retained drawings.
+void Panel::compose(const Host& host, Filter filter, double zoom, const Rect& area_in, Framebuffer& out) const {
+    const Rect area = intersect(area_in, out.frame_rect());
+    if (area.empty()) return;
+    for (int32_t y = area.y; y < area.bottom(); ++y) std::fill_n(out.row(y - out.origin_y) + (area.x - out.origin_x), area.w, Pixel{0});
     for (size_t wi = 0; wi < config_.windows.size(); ++wi) {
         const PanelWindowEntry& w = config_.windows[wi];
         if (!host.window_visible(w.ident)) continue;
-        const Rect wr = intersect(window_rect(w), out.frame_rect());
+        const Rect wr = intersect(zoomed_window(wi, zoom), area);
+        if (wr.empty()) continue;
         if (w.has_background) {
             const Pixel bg = pixel_of_bgr(w.background_bgr);
             for (int32_t y = wr.y; y < wr.bottom(); ++y) std::fill_n(out.row(y - out.origin_y) + (wr.x - out.origin_x), wr.w, bg);
         }
-        for (PlacedGauge& p : placements_) {
-            if (p.window != wi) continue;
-            render_gauge(*p.gauge, host.selection(), p.native);
-            blit_scaled(p.native, p.origin_x, p.origin_y, p.scale, filter, wr, out);
+        for (const PlacedGauge& p : placements_)
+            if (p.window == wi) blit_scaled(p.drawn.framebuffer(), p.origin_x * zoom, p.origin_y * zoom, p.scale * zoom, filter, wr, out);
+    }
+}
+
+void Panel::draw(const Host& host, Filter filter, Framebuffer& out, double zoom) {
+    if (!(zoom > 0) || !std::isfinite(zoom)) zoom = 1.0;
+    const Rect screen = zoomed_screen(host, zoom);
+    out.origin_x = screen.x;
+    out.origin_y = screen.y;
+    out.resize(screen.w, screen.h);
+    drawn_visible_.assign(config_.windows.size(), 0);
+    for (size_t wi = 0; wi < config_.windows.size(); ++wi) drawn_visible_[wi] = host.window_visible(config_.windows[wi].ident);
+    for (PlacedGauge& p : placements_) {
+        if (!drawn_visible_[p.window]) continue;
+        p.drawn.invalidate();
+        p.drawn.redraw(*p.gauge, host.selection());
+    }
+    compose(host, filter, zoom, out.frame_rect(), out);
+    drawn_valid_ = true;
+    drawn_pixels_ = out.pixels.data();
+    drawn_rect_ = out.frame_rect();
+    drawn_filter_ = filter;
+    drawn_zoom_ = zoom;
+    damage_.clear();
+    damage_.add(out.frame_rect());
+}
+
+const DamageList& Panel::redraw(const Host& host, Filter filter, Framebuffer& out, double zoom) {
+    if (!(zoom > 0) || !std::isfinite(zoom)) zoom = 1.0;
+    bool same = drawn_valid_ && drawn_pixels_ == out.pixels.data() && drawn_rect_ == out.frame_rect() && drawn_filter_ == filter &&
+                drawn_zoom_ == zoom && drawn_visible_.size() == config_.windows.size();
+    for (size_t wi = 0; same && wi < config_.windows.size(); ++wi)
+        same = drawn_visible_[wi] == static_cast<uint8_t>(host.window_visible(config_.windows[wi].ident));
+    if (!same) {
+        draw(host, filter, out, zoom);
+        return damage_;
+    }
+    damage_.clear();
+    for (PlacedGauge& p : placements_) {
+        if (!drawn_visible_[p.window]) continue;
+        const DamageList& changed = p.drawn.redraw(*p.gauge, host.selection());
+        if (changed.empty()) continue;
+        // A destination pixel samples within a source pixel (nearest) or between two (bilinear), so
+        // one more pixel (or one more source pixel's width) on each side covers every pixel it touches.
+        const double s = p.scale * zoom, ox = p.origin_x * zoom, oy = p.origin_y * zoom;
+        const double margin = filter == Filter::BILINEAR ? std::ceil(s) + 1 : 1;
+        const Rect window = intersect(zoomed_window(p.window, zoom), out.frame_rect());
+        const auto lim = [](double v) { return static_cast<int64_t>(std::clamp(v, -1e9, 1e9)); };
+        for (const Rect& r : changed.rects()) {
+            const int64_t x0 = lim(std::floor(ox + s * r.x - margin)), y0 = lim(std::floor(oy + s * r.y - margin));
+            const int64_t x1 = lim(std::ceil(ox + s * static_cast<double>(r.right()) + margin));
+            const int64_t y1 = lim(std::ceil(oy + s * static_cast<double>(r.bottom()) + margin));
+            const Rect pr = intersect(rect_from_edges(x0, y0, x1, y1), window);
+            damage_.add(pr);
         }
     }
+    for (const Rect& r : damage_.rects()) compose(host, filter, zoom, r, out);
+    return damage_;
 }
 
 std::optional<PanelHit> Panel::hit(const Host& host, int32_t px, int32_t py) const {

@@ -39,8 +39,10 @@
 // has its size.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "host/bitmap.h"
@@ -63,6 +65,8 @@ struct Rect {
 
 Rect unite(const Rect& a, const Rect& b);      // the smallest rectangle holding both (an empty one adds nothing)
 Rect intersect(const Rect& a, const Rect& b);  // empty (0,0,0,0) when they do not meet
+// The rectangle from (x0, y0) to (x1, y1) exclusive, its edges clamped to +-2^24; empty when inverted.
+Rect rect_from_edges(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
 
 // Pixels 0xAARRGGBB, rows top to bottom. Pixel (0,0) shows the point (origin_x, origin_y) of the
 // frame drawn into it (the gauge frame for a gauge, panel pixels for a panel).
@@ -104,12 +108,82 @@ Rect gauge_bounds(const GaugeInstance& g);
 
 // Draws one element into the framebuffer (clipped to it), as if it were not hidden.
 void draw_element(const ElementState& s, int32_t selection, Framebuffer& fb);
+// The same, clipped to `clip` (frame coordinates) as well. A pixel's colour never depends on the clip:
+// clipping only leaves pixels out, so a region drawn again clipped to itself matches a whole draw.
+void draw_element(const ElementState& s, int32_t selection, Framebuffer& fb, const Rect& clip);
 
 // Draws the gauge's visible elements in drawing order into the framebuffer, over what it holds.
 void draw_gauge(const GaugeInstance& g, int32_t selection, Framebuffer& fb);
 
 // Sizes the framebuffer to the gauge's bounds, clears it to transparent (0) and draws the gauge.
 void render_gauge(const GaugeInstance& g, int32_t selection, Framebuffer& fb);
+
+// [SECTION] Redrawing only what changed
+
+// A short list of rectangles to redraw. Rectangles are merged as they come in (one inside another,
+// or two whose union costs no more than both), and when the list is full a newcomer joins the one it
+// enlarges least, so it never allocates. Rectangles may still overlap; redrawing twice is harmless.
+class DamageList {
+public:
+    static constexpr size_t CAPACITY = 32;
+    void clear() { count_ = 0; }
+    void add(const Rect& r);
+    bool empty() const { return count_ == 0; }
+    std::span<const Rect> rects() const { return {rects_.data(), count_}; }
+    int64_t area() const;  // the sum of the rectangles' areas (overlaps counted twice)
+
+private:
+    std::array<Rect, CAPACITY> rects_{};
+    size_t count_ = 0;
+};
+
+// What decides an element's pixels, as it was when the element was last drawn. Fields that are fixed
+// once a gauge is installed (offsets, scales, dial tables, colours, box sizes, masks) are not kept.
+struct DrawKey {
+    const Bitmap* image = nullptr;  // the bitmap drawn (an icon's selected image)
+    int32_t x = 0, y = 0;           // the element's position
+    uint32_t flags = 0;             // IMAGE_HIDDEN and DRAW_COLOUR_KEY
+    int32_t i0 = 0, i1 = 0;         // slider displacement, moving-image offsets, icon image, highlighted characters
+    uint64_t v0 = 0, v1 = 0, v2 = 0;  // bits of the needle angle; of the sprite's x, y and angle values
+    bool operator==(const DrawKey&) const = default;
+};
+
+struct DrawnElement {
+    DrawKey key;
+    Rect rect;           // what it covered (element_rect)
+    int32_t text = -1;   // strings: the slot of its last text in the gauge's text store
+};
+
+// A gauge kept drawn in its own framebuffer from frame to frame. Each redraw compares every element
+// with what it drew last time; where any element changed (moved, turned, showed another image or
+// text, was hidden or shown) the union of its old and new rectangles is damaged, and only the damaged
+// rectangles are cleared and drawn again: every visible element that touches one, in drawing order,
+// clipped to it. The framebuffer then holds, byte for byte, what render_gauge would draw.
+//
+// Allocation happens only at the first redraw of a gauge (and if its bounds grow); later frames use
+// the storage they have.
+class RetainedGauge {
+public:
+    // Brings the framebuffer up to the gauge's state as its last update left it and returns the
+    // rectangles (gauge frame) whose pixels may have changed. The first call, the first after
+    // invalidate() or after a change of gauge, and any call in which the gauge's bounds moved (a slider
+    // reaching further out) draw the gauge whole; the damage then holds the old and new bounds.
+    const DamageList& redraw(const GaugeInstance& g, int32_t selection);
+    void invalidate() { valid_ = false; }
+    bool redrew_whole() const { return whole_; }
+    const Framebuffer& framebuffer() const { return fb_; }
+
+private:
+    void draw_whole(const GaugeInstance& g, int32_t selection);
+
+    Framebuffer fb_;
+    std::vector<DrawnElement> drawn_;
+    std::vector<std::array<char, TEXT_CAPACITY>> texts_;
+    DamageList damage_;
+    const GaugeInstance* gauge_ = nullptr;
+    bool valid_ = false;
+    bool whole_ = false;
+};
 
 // How a framebuffer is scaled onto another.
 enum class Filter { NEAREST, BILINEAR };

@@ -26,7 +26,7 @@ struct PlacedGauge {
     GaugeInstance* gauge = nullptr;
     double origin_x = 0, origin_y = 0;  // panel point of the gauge's origin
     double scale = 1.0;
-    Framebuffer native;  // the gauge drawn at its own scale, reused frame to frame
+    RetainedGauge drawn;  // the gauge drawn at its own scale, kept from frame to frame
 };
 
 struct PanelHit {
@@ -56,8 +56,19 @@ public:
     Rect screen_rect(const Host& host) const;
 
     // Draws every visible window and its gauges, as their last update left them, into `out`, which is
-    // sized to screen_rect and cleared to transparent first.
-    void draw(const Host& host, Filter filter, Framebuffer& out);
+    // sized to screen_rect and cleared to transparent first. A zoom other than 1 draws the whole panel
+    // that much larger (window rectangles rounded to whole pixels), each gauge scaled once from its
+    // native drawing.
+    void draw(const Host& host, Filter filter, Framebuffer& out, double zoom = 1.0);
+
+    // The same picture, drawing again only what changed since the last draw or redraw into `out`:
+    // each gauge redraws the rectangles where its elements changed, and only the panel rectangles they
+    // cover are composed again from every window and gauge there, in order. `out` must hold what that
+    // last call left; a different framebuffer, size, filter or zoom, or a window shown or hidden, draws
+    // whole. Call invalidate() after drawing anything else into `out`. Returns the panel rectangles
+    // (out's frame) that changed, all of `out` after a whole draw.
+    const DamageList& redraw(const Host& host, Filter filter, Framebuffer& out, double zoom = 1.0);
+    void invalidate() { drawn_valid_ = false; }
 
     // The gauge a panel pixel belongs to, and the gauge-frame point there. Only the topmost visible
     // window holding the pixel answers; in it, the topmost gauge with a mouse area under the pixel,
@@ -65,9 +76,22 @@ public:
     std::optional<PanelHit> hit(const Host& host, int32_t px, int32_t py) const;
 
 private:
+    Rect zoomed_window(size_t window, double zoom) const;
+    Rect zoomed_screen(const Host& host, double zoom) const;
+    void compose(const Host& host, Filter filter, double zoom, const Rect& area, Framebuffer& out) const;
+
     PanelConfig config_;
     std::vector<PlacedGauge> placements_;
     std::vector<std::string> warnings_;
+
+    // What the last draw or redraw left, to tell whether a redraw may build on it.
+    bool drawn_valid_ = false;
+    const Pixel* drawn_pixels_ = nullptr;
+    Rect drawn_rect_;
+    Filter drawn_filter_ = Filter::NEAREST;
+    double drawn_zoom_ = 1.0;
+    std::vector<uint8_t> drawn_visible_;  // per window
+    DamageList damage_;
 };
 
 }  // namespace host
