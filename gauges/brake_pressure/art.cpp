@@ -10,12 +10,17 @@ namespace {
 
 constexpr double PIVOT_X = 19.5, PIVOT_Y = 32.5;  // pixel centre of the pointer's pivot (19,32)
 
+// Not quite black: the background is drawn with black as its colour key, and the dial face and the
+// unlit lens must hide what lies behind the gauge.
+constexpr Colour FACE = GREY_RAMP + 1;
+
 // The direction of a dial mark as seen from the pivot, clockwise from +x: the pointer's table rows.
 double mark_deg(int x, int y) { return std::atan2(y - 32, x - 19) * 180.0 / M_PI; }
 
 void low_light(Canvas& c, int x, int y, bool lit) {
-    c.fill_rect(x, y, 23, 10, BLACK);
-    c.rect(x, y, 23, 10, lit ? AMBER : DARK_GREY);
+    // The lit image keeps its face black, so that the unlit lens of the background shows through it.
+    c.fill_rect(x, y, 23, 10, lit ? BLACK : FACE);
+    c.rect(x, y, 23, 10, lit ? AMBER : MID_GREY);
     centred_text(c, x + 12, y + 5, "LOW", lit ? AMBER : LIGHT_OFF, 7);
 }
 
@@ -28,7 +33,7 @@ art::Recipe gauge_art() {
              Canvas c(190, 52, PANEL);
              // Dial: 0 right of the hub, then 1, 2, 3 clockwise through the bottom to the left.
              const double a0 = mark_deg(31, 29), a1 = mark_deg(24, 43), a2 = mark_deg(12, 44), a3 = mark_deg(6, 32);
-             c.fill_circle(19, 32, 15, BLACK);
+             c.fill_circle(19, 32, 15, FACE);
              c.circle(19, 32, 15, MID_GREY);
              c.arc(PIVOT_X, PIVOT_Y, 13.5, a0, a1, 2, AMBER);
              const double marks[] = {a0, a1, a2, a3 < a2 ? a3 + 360 : a3};

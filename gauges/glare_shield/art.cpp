@@ -12,10 +12,14 @@ using namespace art;
 
 namespace {
 
+// Not quite black: the panels are drawn with black as their colour key, and the key outlines must not
+// let what lies behind the gauge show through.
+constexpr Colour OUTLINE = GREY_RAMP + 1;
+
 // A key cap with its legend centred on it.
 void key(Canvas& c, int x, int y, int w, int h, std::string_view legend, Colour ink = WHITE) {
     c.fill_rect(x, y, w, h, KNOB);
-    c.rect(x, y, w, h, BLACK);
+    c.rect(x, y, w, h, OUTLINE);
     c.fill_rect(x + 1, y + 1, w - 2, 1, MID_GREY);
     if (!legend.empty()) centred_text(c, x + w / 2 + (w % 2 ? 1 : 0), y + h / 2 + 1, legend, ink, 5);
 }

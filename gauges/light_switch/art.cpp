@@ -6,6 +6,10 @@ using namespace art;
 
 namespace {
 
+// Not quite black: the background and the switch images are drawn with black as their colour key,
+// and the switch outlines must not let what lies behind them show through.
+constexpr Colour OUTLINE = GREY_RAMP + 1;
+
 // Centres of the three landing light toggles inside their 80 x 17 image.
 constexpr int LANDING_TOGGLE_X[] = {13, 40, 67};
 
@@ -13,12 +17,12 @@ constexpr int LANDING_TOGGLE_X[] = {13, 40, 67};
 // down (off), its bright tip at the end.
 void toggle(Canvas& c, int cx, int cy, bool up) {
     c.fill_rect(cx - 4, cy - 7, 9, 15, KNOB);
-    c.rect(cx - 4, cy - 7, 9, 15, BLACK);
+    c.rect(cx - 4, cy - 7, 9, 15, OUTLINE);
     c.fill_circle(cx, cy, 3, MID_GREY);
     const int dir = up ? -1 : 1;
     c.fill_rect(cx - 1, up ? cy - 5 : cy, 3, 6, KNOB_LIGHT);
     c.fill_rect(cx - 2, cy + dir * 6 - 1, 5, 3, WHITE);
-    c.set(cx, cy - dir, BLACK);
+    c.set(cx, cy - dir, OUTLINE);
 }
 
 // The 3 x 7 toggle: its lever's bright tip above the pivot when on, below it when off.
@@ -38,7 +42,7 @@ Canvas landing_toggles(bool on) {
 
 // The outline a switch leaves on the panel when no image is drawn over it.
 void small_outline(Canvas& c, int x, int y) {
-    c.rect(x - 1, y - 1, 5, 9, BLACK);
+    c.rect(x - 1, y - 1, 5, 9, OUTLINE);
     c.fill_rect(x, y, 3, 7, KNOB);
 }
 
@@ -58,7 +62,7 @@ art::Recipe gauge_art() {
              const char* sides[] = {"LEFT", "NOSE", "RIGHT"};
              for (int i = 0; i < 3; ++i) {
                  centred_text(c, 81 + LANDING_TOGGLE_X[i], 17, sides[i], WHITE, 5);
-                 c.rect(81 + LANDING_TOGGLE_X[i] - 5, 24, 11, 16, BLACK);
+                 c.rect(81 + LANDING_TOGGLE_X[i] - 5, 24, 11, 16, OUTLINE);
              }
 
              // Runway turnoff lights: art only, both switches off.

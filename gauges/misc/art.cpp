@@ -9,6 +9,10 @@ using namespace art;
 
 namespace {
 
+// Not quite black: the framed box is drawn with black as its colour key, and its box must hide what
+// lies behind the gauge.
+constexpr Colour BOX_BLACK = GREY_RAMP + 1;
+
 // A round knob outline with a pointer line, and its label above it.
 void knob(Canvas& c, int cx, int cy, int r, double pointer_deg, std::string_view label) {
     if (!label.empty()) centred_text(c, cx + 1, cy - r - 5, label, WHITE, 5);
@@ -70,7 +74,7 @@ art::Recipe gauge_art() {
              Canvas c(69, 27, MID_GREY);
              c.rect(0, 0, 69, 27, KNOB_LIGHT);
              c.rect(3, 3, 63, 21, KNOB);
-             c.fill_rect(4, 4, 61, 19, BLACK);
+             c.fill_rect(4, 4, 61, 19, BOX_BLACK);
              return c;
          }},
     };
