@@ -6,10 +6,12 @@
 
 #include "art/palette.h"
 #include "gauge_harness.h"
+#include "gauge_records.h"
 #include "host/compositor.h"
 
 namespace {
 
+using namespace gauge_records;
 using testing_support::GaugeHarness;
 
 constexpr size_t BACKGROUND = 0, SPHERE = 1, BANK_POINTER = 2;
@@ -18,6 +20,77 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 double direction(int px, int py, int cx, int cy) {
     double a = std::atan2(double(py - cy), double(px - cx)) * 180.0 / M_PI;
     return a < 0 ? a + 360.0 : a;
+}
+
+TEST(StandbyAttitude, RecordsAndBitmaps) {
+    GaugeHarness g("TARVIK_BU_ATTITUDE");
+    EXPECT_STREQ(g.gauge().header->name, "TARVIK_BU_ATTITUDE");
+    EXPECT_EQ(g.gauge().header->nominal_width, 63);
+    expect_tree(g, {
+                       {tarvik::KIND_STATIC_IMAGE, 4096, 0, 0, -1, 0x1},
+                       {tarvik::KIND_SPRITE, 8192, 0, 0, 0, 0x5},
+                       {tarvik::KIND_NEEDLE, 8208, 31, 33, 1, 0x7},
+                   });
+    expect_bitmaps(g, {{4096, 63, 64}, {8192, 256, 256}, {8195, 63, 64}, {8208, 3, 5}});
+    expect_mouse_areas(g, {});
+    for (size_t i = 0; i < g.gauge().elements.size(); ++i) {
+        const tarvik::FailureEntry* f = g.element(i).element->failures;
+        ASSERT_NE(f, nullptr) << i;
+        EXPECT_EQ(f[0].key, 8);
+        EXPECT_EQ(f[0].action, 0);
+        EXPECT_EQ(f[1].key | f[1].action, 0);
+    }
+
+    const auto& sphere = *reinterpret_cast<const tarvik::Sprite*>(g.element(SPHERE).element);
+    EXPECT_EQ(sphere.offset.x, 31);
+    EXPECT_EQ(sphere.offset.y, 33);
+    EXPECT_FALSE(tarvik::block_used(sphere.x.source, sphere.x.callback));
+    EXPECT_EQ(sphere.y.source.token, 78);  // PITCH_ANGLE
+    EXPECT_NE(sphere.y.callback, nullptr);
+    EXPECT_EQ(sphere.y.scale, 1.15);
+    EXPECT_EQ(sphere.angle.source.token, 80);  // BANK_ANGLE
+    EXPECT_EQ(sphere.angle.callback, nullptr);
+    EXPECT_EQ(sphere.angle.scale, -1.0);
+    EXPECT_EQ(sphere.texture_scale_x, 1.0f);
+    EXPECT_EQ(sphere.texture_scale_y, 1.0f);
+    EXPECT_EQ(sphere.texture_ref_x | sphere.texture_ref_y, 0);
+
+    const auto& pointer = *reinterpret_cast<const tarvik::Needle*>(g.element(BANK_POINTER).element);
+    EXPECT_EQ(pointer.offset.x, -24);
+    EXPECT_EQ(pointer.offset.y, 2);
+    EXPECT_EQ(pointer.source.token, 80);
+    EXPECT_EQ(pointer.max_degrees_per_update, 10);
+    ASSERT_EQ(pointer.table_count, 3);
+    const int rows[3][3] = {{6, 18, -60}, {31, 4, 0}, {56, 18, 60}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pointer.table[i].x, rows[i][0]);
+        EXPECT_EQ(pointer.table[i].y, rows[i][1]);
+        EXPECT_EQ(pointer.table[i].value, rows[i][2]);
+    }
+}
+
+// The sphere texture: sky above row 128, ground from it, and a ladder line every 10 degrees to 40
+// each way at 11.5 px per 10 degrees from the horizon (to the nearest row).
+TEST(StandbyAttitude, SphereLadderAt11AndAHalfPixelsPer10Degrees) {
+    GaugeHarness g("TARVIK_BU_ATTITUDE");
+    const host::Bitmap* sphere = g.gauge().module->bitmap(8192);
+    ASSERT_NE(sphere, nullptr);
+    const host::Pixel sky = host::pixel_of_bgr(art::palette()[art::SKY]);
+    const host::Pixel ground = host::pixel_of_bgr(art::palette()[art::GROUND]);
+    auto at = [&](int x, int y) { return sphere->pixels[static_cast<size_t>(y) * sphere->width + x]; };
+    EXPECT_EQ(at(10, 127), sky);
+    EXPECT_EQ(at(10, 129), ground);
+    EXPECT_EQ(at(250, 5), sky);
+    EXPECT_EQ(at(250, 250), ground);
+    for (int tens = -4; tens <= 4; ++tens) {
+        if (tens == 0) continue;
+        const double exact = 128.0 - tens * 11.5;
+        // The ladder line crosses the centre column: the row nearest the exact place is not sky or ground.
+        int line_row = -1;
+        for (int y = static_cast<int>(exact) - 2; y <= static_cast<int>(exact) + 2; ++y)
+            if (at(128, y) != sky && at(128, y) != ground) line_row = y;
+        EXPECT_NEAR(line_row, exact, 0.5) << tens * 10 << " degrees";
+    }
 }
 
 TEST(StandbyAttitude, PitchAndBankLimits) {

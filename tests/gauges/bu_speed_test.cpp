@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "gauge_harness.h"
+#include "gauge_records.h"
 
 namespace {
 
+using namespace gauge_records;
 using testing_support::GaugeHarness;
 
 // Elements in drawing order.
@@ -22,6 +24,78 @@ double direction(int px, int py, int cx, int cy) {
 }
 
 double modulo_360(double a) { return std::fmod(std::fmod(a, 360.0) + 360.0, 360.0); }
+
+TEST(StandbyAirspeed, RecordsAndBitmaps) {
+    GaugeHarness g("TARVIK_BU_SPEED");
+    EXPECT_STREQ(g.gauge().header->name, "TARVIK_BU_SPEED");
+    EXPECT_EQ(g.gauge().header->nominal_width, 65);
+    expect_tree(g, {
+                       {tarvik::KIND_STATIC_IMAGE, 4096, 0, 0, -1, 0x5},
+                       {tarvik::KIND_STRING, -1, 25, 16, 0, 0x4},
+                       {tarvik::KIND_NEEDLE, 8192, 32, 34, 1, 0x7},
+                       {tarvik::KIND_STRING, -1, 4, 0, 2, 0x6},
+                       {tarvik::KIND_NEEDLE, 8208, 32, 33, 2, 0x7},
+                   });
+    expect_bitmaps(g, {{4096, 65, 68}, {8192, 32, 5}, {8208, 4, 5}});
+    constexpr uint32_t STEP = tarvik::CLICK | tarvik::CLICK_STEP;
+    expect_mouse_areas(g, {
+                              {-6, 59, 6, 11, tarvik::CURSOR_DECREMENT, STEP, 0},
+                              {10, 59, 6, 11, tarvik::CURSOR_INCREMENT, STEP, 0},
+                              {0, 59, 11, 11, tarvik::CURSOR_ACTION, tarvik::CLICK, 0},
+                          });
+    for (size_t i = 0; i < g.gauge().elements.size(); ++i) {
+        const tarvik::FailureEntry* f = g.element(i).element->failures;
+        ASSERT_NE(f, nullptr) << i;
+        EXPECT_EQ(f[0].key, 1);
+        EXPECT_EQ(f[0].action, 3);
+        EXPECT_EQ(f[1].key | f[1].action, 0);
+    }
+
+    struct StringRow {
+        size_t element;
+        int32_t token;
+        int32_t w, h;
+        uint32_t colour;
+    };
+    for (const StringRow& r : {StringRow{AIRSPEED_READOUT, 61, 15, 9, 0xC3C3C3}, StringRow{REFERENCE_READOUT, 0, 12, 7, 0xFF00FF}}) {
+        const auto& s = *reinterpret_cast<const tarvik::StringElement*>(g.element(r.element).element);
+        EXPECT_EQ(s.source[0].token, r.token);
+        EXPECT_EQ(s.box_width, r.w);
+        EXPECT_EQ(s.box_height, r.h);
+        EXPECT_EQ(s.char_count, 3);
+        EXPECT_EQ(s.text_colour, r.colour);
+        EXPECT_EQ(s.background_colour, 0x800000u);
+        EXPECT_EQ(s.highlight_colour, 0x5C5C5Cu);
+        EXPECT_STREQ(s.font_face, "Small Fonts");
+        EXPECT_EQ(s.draw_flags, 0x25u);
+        EXPECT_EQ(s.highlights, nullptr);
+    }
+
+    struct NeedleRow {
+        size_t element;
+        int32_t token;
+        int32_t offset_x, offset_y;
+        int points[8][2];
+    };
+    const NeedleRow needles[] = {
+        {POINTER, 61, 2, 2, {{29, 2}, {42, 4}, {34, 64}, {15, 59}, {7, 50}, {3, 44}, {1, 31}, {8, 13}}},
+        {REFERENCE_MARKER, 0, -28, 2, {{27, 0}, {41, 1}, {36, 67}, {12, 61}, {5, 54}, {2, 47}, {0, 32}, {5, 13}}},
+    };
+    const double knots[8] = {0, 60, 200, 220, 240, 250, 300, 400};
+    for (const NeedleRow& r : needles) {
+        const auto& n = *reinterpret_cast<const tarvik::Needle*>(g.element(r.element).element);
+        EXPECT_EQ(n.source.token, r.token);
+        EXPECT_EQ(n.offset.x, r.offset_x);
+        EXPECT_EQ(n.offset.y, r.offset_y);
+        EXPECT_EQ(n.max_degrees_per_update, 10);
+        ASSERT_EQ(n.table_count, 8);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(n.table[i].x, r.points[i][0]) << r.element << " row " << i;
+            EXPECT_EQ(n.table[i].y, r.points[i][1]) << r.element << " row " << i;
+            EXPECT_EQ(n.table[i].value, knots[i]);
+        }
+    }
+}
 
 TEST(StandbyAirspeed, ReadoutHoldsAt30AndPointerClampsToTheDial) {
     struct Case {
