@@ -48,7 +48,8 @@ const char* HELP =
     "  --click X,Y           click at that gauge-frame pixel\n"
     "  --selection CODE      set the host's current radio selection (highlight lists)\n"
     "  --dump                take a snapshot of the gauge's state\n"
-    "  --png FILE            write the gauge as drawn to a PNG file\n"
+    "  --png FILE            write the gauge as drawn to a PNG file (relative to the folder the\n"
+    "                        probe was started in)\n"
     "\n"
     "A snapshot: {\"frame\", \"elements\", \"events\", \"windows\", \"sounds\"}; events, window toggles and\n"
     "sound plays are those since the previous snapshot. Host variables start at 0 (texts empty), or\n"
@@ -220,9 +221,13 @@ int probe_main(int argc, char** argv) {
         fprintf(stderr, "tarvik probe: %s\n", st.message.c_str());
         return EXIT_REFUSED;
     }
+    // The module path is made absolute before the working folder moves to the panel root, so a
+    // relative --root names the same file afterwards.
     std::error_code ec;
-    if (std::filesystem::is_directory(root, ec)) std::filesystem::current_path(root, ec);
     file = std::filesystem::absolute(file, ec);
+    for (auto& s : steps)
+        if (s.kind == "--png") s.arg = std::filesystem::absolute(s.arg, ec).string();
+    if (std::filesystem::is_directory(root, ec)) std::filesystem::current_path(root, ec);
 
     host::MemoryVariables vars;
     if (!state_file.empty()) copy_variables(simulation, vars);
