@@ -163,7 +163,7 @@ void Simulation::take_overrides() {
         f.gamma_rad = std::asin(std::clamp(vs / f.tas_mps, -0.5, 0.5));
     }
     // An aircraft put below the ground stands on it.
-    if (f.alt_m <= elevation) {
+    if (f.alt_m < elevation || (f.alt_m == elevation && !f.on_ground && f.gamma_rad <= 0 && f.tas_mps < 1)) {
         f.alt_m = elevation;
         if (!f.on_ground) {
             f.on_ground = true;
@@ -298,7 +298,7 @@ void Simulation::update_flight(double dt) {
         f.east_m += (horizontal * std::sin(h) + wind_e) * dt;
         f.north_m += (horizontal * std::cos(h) + wind_n) * dt;
         f.alt_m += f.tas_mps * std::sin(f.gamma_rad) * dt;
-        if (f.alt_m <= elevation) {
+        if (f.alt_m < elevation || (f.alt_m == elevation && f.gamma_rad <= 0)) {
             // Touchdown: the wheels take the weight; the speed over the ground runs on along the heading.
             f.alt_m = elevation;
             f.on_ground = true;
