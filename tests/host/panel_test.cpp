@@ -2,12 +2,15 @@
 // way back from a panel pixel to a gauge-frame point.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <set>
 
 #include "art/palette.h"
 #include "gauge_harness.h"
 #include "host/panel.h"
 #include "host/panel_config.h"
+#include "tarvik/numeric.h"
 #include "tarvik/vars.h"
 
 namespace {
@@ -354,6 +357,72 @@ TEST_F(PanelFixture, WindowsToggleByIdentAndTheTopmostWindowTakesItsClicks) {
     h.declare_window(10, false);
     ASSERT_TRUE(panel.hit(h, 5, 45));
     EXPECT_STREQ(panel.hit(h, 5, 45)->gauge->header->name, "TARVIK_GEAR");
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] The default panel
+
+// Every mouse area of every installed gauge on the default panel answers a click at its centre
+// itself (no other gauge's area or drawing takes it, no window clips it), and lies on artwork: the
+// pixel there is not the bare window background. Two kinds of area have no artwork of any gauge
+// under them, and are listed.
+TEST(DefaultPanel, EveryAreaAnswersItsOwnClicksOnItsArtwork) {
+    host::MemoryVariables vars;
+    host::EventLog keys;
+    host::Host h(vars, keys);
+    h.set_declared_windows_only(true);
+    PanelConfig config;
+    const auto file = testing_support::panel_root() / "panels" / "default.cfg";
+    ASSERT_TRUE(host::load_panel_config(file, config).ok);
+    host::Panel panel;
+    const host::Status st = panel.load(config, h, [](const std::string& module, std::filesystem::path& out) {
+        out = testing_support::panel_root() / (module + ".gau");
+        return std::filesystem::exists(out) ? host::Status::success() : host::Status::error("no module " + module);
+    });
+    ASSERT_TRUE(st.ok) << st.message;
+    h.frame_all();
+    // Each left-out module is one that is not built.
+    for (const auto& w : panel.warnings()) EXPECT_NE(w.find("no module "), std::string::npos) << w;
+
+    // Areas no gauge draws anything under: the window key left of the light switches, the flight
+    // display's two arming keys beside its data page, the code digits' step areas above and below
+    // them, and the standby airspeed's reference knob halves in its dial's clear corner.
+    const std::set<std::pair<std::string, int>> bare = {
+        {"TRAVIK_LIGHT_SWITCH", 4}, {"TARVIK_PFD", 5}, {"TARVIK_PFD", 6}, {"TARVIK_MISC", 1}, {"TARVIK_MISC", 2},
+        {"TARVIK_MISC", 3},         {"TARVIK_MISC", 4}, {"TARVIK_MISC", 5}, {"TARVIK_MISC", 6}, {"TARVIK_MISC", 7},
+        {"TARVIK_MISC", 8},         {"TARVIK_BU_SPEED", 1}, {"TARVIK_BU_SPEED", 2},
+    };
+    int areas = 0;
+    for (uint32_t ident : {0u, 10u, 20u, 30u}) {
+        for (uint32_t other : {10u, 20u, 30u}) h.declare_window(other, other == ident);
+        host::Framebuffer fb;
+        panel.draw(h, host::Filter::NEAREST, fb);
+        for (size_t i = 0; i < panel.placements().size(); ++i) {
+            const host::PlacedGauge& p = panel.placements()[i];
+            const auto& window = panel.config().windows[p.window];
+            if (window.ident != ident) continue;
+            int n = 0;
+            for (const tarvik::MouseArea* a = p.gauge->mouse_list; a && a->type != tarvik::AREA_LIST_END; ++a) {
+                if (a->type != tarvik::AREA_CHILD) continue;
+                ++n, ++areas;
+                const std::string name = p.gauge->header->name;
+                const int px = tarvik::to_int32(std::floor(p.origin_x + (a->x + a->width / 2.0) * p.scale));
+                const int py = tarvik::to_int32(std::floor(p.origin_y + (a->y + a->height / 2.0) * p.scale));
+                const std::string where = name + " area " + std::to_string(n) + " at " + std::to_string(px) + "," + std::to_string(py);
+                auto hit = panel.hit(h, px, py);
+                ASSERT_TRUE(hit) << where;
+                EXPECT_EQ(hit->placement, i) << where;
+                EXPECT_EQ(h.area_at(*hit->gauge, hit->x, hit->y), a) << where;
+                if (bare.count({name, n})) continue;
+                const host::Pixel under = fb.at(px, py);
+                EXPECT_NE(under, window.has_background ? host::pixel_of_bgr(window.background_bgr) : host::Pixel{0}) << where;
+            }
+        }
+    }
+    EXPECT_GT(areas, 40);  // the installed gauges' areas were all seen, not skipped
 }
 
 }  // namespace
