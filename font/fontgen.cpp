@@ -45,12 +45,27 @@ int main(int argc, char** argv) {
             if (adv > cell) cell = adv;
             fprintf(out, "    {%d, %d, %d, %d, %d, {", adv, g->bitmap_left, ascent - g->bitmap_top,
                     static_cast<int>(g->bitmap.width), static_cast<int>(g->bitmap.rows));
-            for (unsigned y = 0; y < g->bitmap.rows && y < 16; ++y) {
-                unsigned bits = 0;
+            unsigned glyph_rows[16] = {};
+            const unsigned nrows = g->bitmap.rows < 16 ? g->bitmap.rows : 16;
+            int ink = 0;
+            for (unsigned y = 0; y < nrows; ++y)
                 for (unsigned x = 0; x < g->bitmap.width && x < 16; ++x)
-                    if (g->bitmap.buffer[y * g->bitmap.pitch + x / 8] & (0x80 >> (x % 8))) bits |= 1u << x;
-                fprintf(out, "%s0x%04x", y ? ", " : "", bits);
+                    if (g->bitmap.buffer[y * g->bitmap.pitch + x / 8] & (0x80 >> (x % 8))) {
+                        glyph_rows[y] |= 1u << x;
+                        ++ink;
+                    }
+            // One face draws its full stop as a small cross, which reads as a plus sign in "0.84" and
+            // "29.92": a readout's decimal point becomes the 2 x 2 dot the other faces draw, on the
+            // cross's two lowest rows.
+            if (c == '.' && ink == 5 && nrows >= 3) {
+                unsigned last = nrows - 1;
+                while (last > 0 && !glyph_rows[last]) --last;
+                const unsigned centre = glyph_rows[last];  // the cross's foot: one pixel, its middle column
+                const unsigned dot = centre | (centre >> 1 ? centre >> 1 : centre << 1);
+                for (unsigned y = 0; y < nrows; ++y) glyph_rows[y] = 0;
+                glyph_rows[last] = glyph_rows[last - 1] = dot;
             }
+            for (unsigned y = 0; y < nrows; ++y) fprintf(out, "%s0x%04x", y ? ", " : "", glyph_rows[y]);
             fprintf(out, "}},\n");
         }
         fprintf(out, "};\nconstexpr Face %s{\"%s\", %d, %d, %d, %s_GLYPHS};\n\n", name, name, cell, height, ascent, name);
