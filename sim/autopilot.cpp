@@ -111,8 +111,9 @@ void Simulation::update_autopilot(double dt) {
             a.steer_ground = true;
             a.ground_heading_cmd_deg = g.nav1_course_true_deg - std::clamp(ROLLOUT_DEG_PER_M * g.nav1_right_m, -5.0, 5.0);
         }
-        // Below the flare the wings come level and the nose lines up with the runway.
-        if (a.flare) a.bank_cmd_deg = std::clamp(BANK_PER_DEG * wrap180(g.nav1_course_true_deg - f.heading_true_deg), -3.0, 3.0);
+        // In the flare the crab stays in (this model has no sideslip to take it out with); the wheels
+        // line the aircraft up when they touch, and the rollout steering brings it onto the course.
+        if (a.flare) a.bank_cmd_deg = std::clamp(a.bank_cmd_deg, -3.0, 3.0);
     } else if (d(AUTOPILOT_HEADING_HOLD) == 1.0) {
         const double err = wrap180(d(AUTOPILOT_SELECTED_HEADING) - d(HEADING));
         a.bank_cmd_deg = std::clamp(BANK_PER_DEG * err, -BANK_LIMIT_DEG, BANK_LIMIT_DEG);
