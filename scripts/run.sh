@@ -7,4 +7,6 @@ build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_TESTS=OFF
 cmake --build "$build" -j "$(nproc)"
 mkdir -p out
-"$build/bin/tarvik" probe TARVIK_GEAR --set ON_GROUND=0 --click 5,5 --update --dump | tee out/gear.json
+# The ILS approach to runway 27 with the whole panel: frames of the panel at each capture, the
+# contact sheet, the variable log, the key-event log and the autopilot-disconnect alert.
+"$build/bin/tarvik" fly scenarios/ils_approach.toml --out out
