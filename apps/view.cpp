@@ -277,12 +277,13 @@ int view_main(int argc, char** argv) {
                  "Click the gauges; the keys below fly the aircraft.",
                  "tarvik view"};
     app.footer(command_help());
-    std::filesystem::path panel_file, state_file, root = default_panel_root(), record_dir;
+    std::filesystem::path panel_file, state_file, scenario_file, root = default_panel_root(), record_dir;
     std::string script_file, events_file, sound = "sdl";
     uint64_t frames = 0;
     double fixed_dt = 0, scale = 2.0;
     app.add_option("PANEL_FILE", panel_file, "the panel file (default: the build's default panel)");
     app.add_option("--state", state_file, "a state file to start from");
+    app.add_option("--scenario", scenario_file, "a scenario to fly: its initial state (after --state's) and timed actions");
     app.add_option("--root", root, "the panel root, where modules are found");
     app.add_option("--frames", frames, "quit after this many frames (0: run until closed)");
     app.add_option("--fixed-dt", fixed_dt, "advance exactly this many seconds per frame, without waiting (recordings, tests)");
@@ -313,6 +314,7 @@ int view_main(int argc, char** argv) {
     std::error_code ec;
     panel_file = std::filesystem::absolute(panel_file, ec);
     if (!state_file.empty()) state_file = std::filesystem::absolute(state_file, ec);
+    if (!scenario_file.empty()) scenario_file = std::filesystem::absolute(scenario_file, ec);
     if (!record_dir.empty()) {
         record_dir = std::filesystem::absolute(record_dir, ec);
         std::filesystem::create_directories(record_dir, ec);
@@ -332,7 +334,7 @@ int view_main(int argc, char** argv) {
     }
 
     ViewerSession session;
-    if (host::Status st = session.load(panel_file, root, state_file); !st) {
+    if (host::Status st = session.load(panel_file, root, state_file, scenario_file); !st) {
         fprintf(stderr, "tarvik view: %s\n", st.message.c_str());
         return 3;
     }
@@ -432,6 +434,10 @@ int view_main(int argc, char** argv) {
             const double dt = fixed_dt > 0 ? fixed_dt : static_cast<double>(now - last) / counter_hz;
             last = now;
             session.tick(dt);
+            if (std::string error = session.take_scenario_error(); !error.empty()) {
+                fprintf(stderr, "tarvik view: the scenario stopped: %s\n", error.c_str());
+                exit_code = 1;
+            }
             tarvik::audio::advance(dt);
 
             // The framebuffer follows the visible windows; the fit follows it and the window's size.

@@ -46,9 +46,14 @@ ViewerSession::~ViewerSession() {
 }
 
 host::Status ViewerSession::load(const std::filesystem::path& panel_file, const std::filesystem::path& root,
-                                 const std::filesystem::path& state_file) {
+                                 const std::filesystem::path& state_file, const std::filesystem::path& scenario_file) {
     if (!state_file.empty())
         if (host::Status st = sim::load_state(*sim_, state_file); !st) return st;
+    if (!scenario_file.empty()) {
+        scenario_ = std::make_unique<sim::Scenario>();
+        if (host::Status st = sim::load_scenario(scenario_file, *scenario_); !st) return st;
+        if (host::Status st = sim::prepare(*scenario_, *sim_); !st) return st;
+    }
     host::PanelConfig config;
     if (host::Status st = host::load_panel_config(panel_file, config); !st) return st;
     host_->set_declared_windows_only(true);
@@ -56,8 +61,38 @@ host::Status ViewerSession::load(const std::filesystem::path& panel_file, const 
         return find_module(module, root, file);
     });
     if (!st) return st;
+    if (scenario_) {
+        sim::ScenarioRun::Hooks hooks;
+        // While the scenario runs, its steps drive the gauges at each host tick.
+        hooks.host_tick = [this] { run_gauge_frame(); };
+        hooks.click = [this](const sim::ScenarioAction& a) -> host::Status {
+            for (const host::PlacedGauge& p : panel_.placements())
+                if (p.gauge->header && p.gauge->header->name && a.gauge == p.gauge->header->name) {
+                    host_->click(*p.gauge, a.x, a.y, CLICK);
+                    return host::Status::success();
+                }
+            return host::Status::error("no gauge " + a.gauge + " on the panel");
+        };
+        scenario_run_ = std::make_unique<sim::ScenarioRun>(*scenario_, *sim_, *keys_, std::move(hooks));
+    }
     run_gauge_frame();
     return host::Status::success();
+}
+
+// The scenario's fixed steps for this much wall-clock time at the simulation's rate; the gauges
+// follow through the host-tick hook.
+void ViewerSession::scenario_steps(double seconds) {
+    const double rate = sim_->get(SIM_RATE);
+    if (rate > 0 && std::isfinite(rate)) scenario_pending_s_ += std::min(seconds * rate, 60.0);
+    while (scenario_run_ && scenario_pending_s_ >= sim::STEP_S) {
+        scenario_pending_s_ -= sim::STEP_S;
+        bool done = false;
+        if (host::Status st = scenario_run_->step(done); !st) {
+            scenario_error_ = st.message;
+            done = true;
+        }
+        if (done) scenario_run_.reset();
+    }
 }
 
 void ViewerSession::run_gauge_frame() {
@@ -69,12 +104,17 @@ void ViewerSession::run_gauge_frame() {
 void ViewerSession::tick(double seconds) {
     if (!(seconds > 0)) return;
     seconds = std::min(seconds, 1.0);
-    if (!paused_) sim_->advance(seconds);
-    tick_phase_s_ += seconds;
-    int frames = 0;
-    while (tick_phase_s_ >= GAUGE_FRAME_S) {
-        tick_phase_s_ -= GAUGE_FRAME_S;
-        if (frames++ < MAX_CATCH_UP_FRAMES) run_gauge_frame();
+    if (scenario_run_) {
+        if (!paused_) scenario_steps(seconds);
+        else run_gauge_frame();  // paused: the gauges still show clicks
+    } else {
+        if (!paused_) sim_->advance(seconds);
+        tick_phase_s_ += seconds;
+        int frames = 0;
+        while (tick_phase_s_ >= GAUGE_FRAME_S) {
+            tick_phase_s_ -= GAUGE_FRAME_S;
+            if (frames++ < MAX_CATCH_UP_FRAMES) run_gauge_frame();
+        }
     }
     if (holding_) {
         hold_next_s_ -= seconds;

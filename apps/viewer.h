@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/compositor.h"
 #include "host/host.h"
 #include "host/panel.h"
+#include "sim/scenario.h"
 #include "sim/simulation.h"
 #include "tarvik/selection.h"
 
@@ -53,8 +55,13 @@ public:
 
     // Loads the panel file's gauges into a host driven by the simulation, after an optional state file.
     // Gauges whose modules are not installed are left out; warnings() names them.
+    // With a scenario, its initial state follows the state file's, and its timed actions run as the
+    // simulation's time reaches them; after its duration the simulation flies on freely.
     host::Status load(const std::filesystem::path& panel_file, const std::filesystem::path& panel_root,
-                      const std::filesystem::path& state_file);
+                      const std::filesystem::path& state_file, const std::filesystem::path& scenario_file = {});
+    // What stopped the scenario early (an action that could not be done), once; empty otherwise.
+    std::string take_scenario_error() { return std::exchange(scenario_error_, {}); }
+    bool scenario_running() const { return scenario_run_ != nullptr; }
     const std::vector<std::string>& warnings() const { return panel_.warnings(); }
 
     // Advances the simulation by `seconds` of wall-clock time (scaled by its rate, unless paused), runs
@@ -91,6 +98,8 @@ private:
     void send(uint32_t event, uint32_t parameter);
     void draw_overlay(host::Framebuffer& out) const;
 
+    void scenario_steps(double seconds);
+
     std::unique_ptr<sim::Simulation> sim_;
     std::unique_ptr<KeyTee> keys_;
     std::unique_ptr<host::Host> host_;
@@ -104,6 +113,11 @@ private:
     const tarvik::MouseArea* hold_area_ = nullptr;
     double hold_next_s_ = 0;
     uint64_t gauge_frames_ = 0;
+    // The scenario being flown, and the simulated time not yet stepped.
+    std::unique_ptr<sim::Scenario> scenario_;
+    std::unique_ptr<sim::ScenarioRun> scenario_run_;
+    double scenario_pending_s_ = 0;
+    std::string scenario_error_;
 };
 
 // A command's key in the help text.

@@ -128,6 +128,29 @@ TEST(View, RecordsEveryFrameAndReportsMissingGaugesOnce) {
     }
 }
 
+TEST(View, FliesAScenarioThenCarriesOn) {
+    const fs::path scenario = scratch("short.toml"), events = scratch("scenario_events.jsonl");
+    std::ofstream(scenario) << "duration = 3\n"
+                            << "[[action]]\nat = 0.5\nkey = \"KEY_GEAR_TOGGLE\"\n"
+                            << "[[action]]\nat = 1\nclick = { gauge = \"TARVIK_AUTOPILOT\", x = 12, y = 15 }\n";
+    const fs::path script = scratch("after.txt");
+    std::ofstream(script) << "90 key Z\n";  // 4.5 s in: after the scenario, the keys still fly
+    const ViewRun r = view("--frames 100 --scenario " + scenario.string() + " --script " + script.string() + " --events " + events.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::map<uint32_t, int> counts;
+    for (uint32_t id : read_events(events)) ++counts[id];
+    EXPECT_EQ(counts[tarvik::KEY_GEAR_TOGGLE], 1);
+    EXPECT_EQ(counts[tarvik::KEY_AUTOPILOT_TOGGLE], 2);
+
+    // A click on a gauge the panel does not show stops the scenario with its line; the viewer runs on.
+    const fs::path bad = scratch("bad.toml");
+    std::ofstream(bad) << "duration = 3\n[[action]]\nat = 0.5\nclick = { gauge = \"NO_SUCH_GAUGE\", x = 1, y = 1 }\n";
+    const ViewRun stopped = view("--frames 40 --scenario " + bad.string());
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_NE(stopped.output.find("the scenario stopped: " + bad.string() + ":2: no gauge NO_SUCH_GAUGE on the panel"), std::string::npos)
+        << stopped.output;
+}
+
 TEST(View, BadInputFailsWithAMessage) {
     const struct {
         std::string args;
