@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -102,9 +103,17 @@ struct PanelRig {
     }
 };
 
-inline double seconds_since(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+// The figures are this thread's processor time, so that other work on the machine does not count.
+struct CpuClock {
+    using time_point = double;
+    static double now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+    }
+};
+
+inline double seconds_since(double t0) { return CpuClock::now() - t0; }
 
 // The floor: the median time of one memset over `bytes`, the same size as the framebuffer drawn,
 // measured now so that it shares the machine's state with the figure it is compared with.
@@ -112,7 +121,7 @@ inline double memset_floor_s(size_t bytes) {
     std::vector<uint8_t> buf(bytes, 1);
     std::vector<double> t;
     for (int i = 0; i < 301; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = CpuClock::now();
         std::memset(buf.data(), i & 0xFF, buf.size());
         asm volatile("" : : "r"(buf.data()) : "memory");
         t.push_back(seconds_since(t0));

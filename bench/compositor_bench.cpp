@@ -63,7 +63,7 @@ void BM_Needle95(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Needle95)->Name("op/needle_95")->ArgName("deg")->Arg(-1)->Arg(0)->Arg(45)->Arg(90);
+BENCHMARK(BM_Needle95)->Name("op/needle_95")->ArgName("deg")->Arg(-1)->Arg(0)->Arg(1)->Arg(10)->Arg(30)->Arg(45)->Arg(90)->Arg(100)->Arg(135)->Arg(170)->Arg(200)->Arg(260)->Arg(300)->Arg(330);
 
 void BM_Sprite256(benchmark::State& state) {
     // The attitude sphere's shape: a 256 x 256 texture behind a 71 x 78 mask with a 61 x 68 window.

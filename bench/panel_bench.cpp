@@ -6,7 +6,8 @@
 //   unchanged     the draw pass of a frame in which nothing changed                  target < 10 us
 //   few_moved     the draw pass after a few needles and readouts moved               target < 100 us
 //   flying        the draw pass of a frame of real flight (cruise, one host tick)
-// The draw passes are timed alone (the update that precedes them is not in the figure).
+// The draw passes are timed alone (the update that precedes them is not in the figure). Times are
+// the thread's processor time, floors included, so other work on the machine does not inflate them.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -15,7 +16,7 @@ namespace {
 
 using bench_support::PanelRig;
 using bench_support::seconds_since;
-using Clock = std::chrono::steady_clock;
+using Clock = bench_support::CpuClock;
 
 PanelRig& rig() {
     static PanelRig r;

@@ -95,26 +95,30 @@ struct Affine {
 
 int64_t fixed(double d) { return std::llround(std::clamp(d, -1e6, 1e6) * ONE); }
 
-int64_t floor_div(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    if ((a % b != 0) && (a < 0)) --q;
-    return q;
-}
-int64_t ceil_div(int64_t a, int64_t b) { return -floor_div(-a, b); }
 
-// Narrows [lo, hi) to the i for which 0 <= u + i * a < limit.
+// Narrows [lo, hi) to the i for which 0 <= u + i * a < limit. Those i form one interval; its ends
+// are estimated in floating point (no 64-bit division per row) and then settled by the exact integer
+// test, which moves each end at most a step or two.
 void narrow(int64_t u, int64_t a, int64_t limit, int64_t& lo, int64_t& hi) {
+    if (hi <= lo) return;
     if (a == 0) {
         if (u < 0 || u >= limit) hi = lo;
-    } else if (a > 0) {
-        lo = std::max(lo, ceil_div(-u, a));
-        hi = std::min(hi, ceil_div(limit - u, a));
-    } else {
-        const int64_t b = -a;
-        hi = std::min(hi, floor_div(u, b) + 1);
-        lo = std::max(lo, floor_div(u - limit, b) + 1);
+        return;
     }
-    if (hi < lo) hi = lo;
+    const auto inside = [&](int64_t i) {
+        const int64_t w = u + i * a;
+        return w >= 0 && w < limit;
+    };
+    // The real interval of solutions, between the points where u + i * a crosses 0 and limit.
+    double r0 = -static_cast<double>(u) / static_cast<double>(a), r1 = static_cast<double>(limit - u) / static_cast<double>(a);
+    if (r0 > r1) std::swap(r0, r1);
+    const double flo = static_cast<double>(lo), fhi = static_cast<double>(hi);
+    int64_t a0 = static_cast<int64_t>(std::clamp(std::floor(r0) - 1, flo, fhi));
+    int64_t a1 = static_cast<int64_t>(std::clamp(std::ceil(r1) + 2, flo, fhi));
+    while (a0 < a1 && !inside(a0)) ++a0;
+    while (a1 > a0 && !inside(a1 - 1)) --a1;
+    lo = a0;
+    hi = a1;
 }
 
 // Clockwise turn by `deg` on a y-down screen, as the inverse map's coefficients.
@@ -315,8 +319,7 @@ void blit_image(const Bitmap& b, int64_t x, int64_t y, bool key, const Rect& cli
         if (!key) {
             std::memcpy(dst, src, sizeof(Pixel) * static_cast<size_t>(r.w));
         } else {
-            for (int32_t i = 0; i < r.w; ++i)
-                if (src[i] != BLACK_PIXEL) dst[i] = src[i];
+            for (int32_t i = 0; i < r.w; ++i) dst[i] = src[i] != BLACK_PIXEL ? src[i] : dst[i];
         }
     }
 }
@@ -334,7 +337,9 @@ void blit_turned(const Bitmap& b, const Affine& t, const Rect& area, const Rect&
         int64_t u = run.u, v = run.v;
         for (int64_t i = run.lo; i < run.hi; ++i, u += t.au, v += t.av) {
             const Pixel p = src[static_cast<size_t>(v >> 32) * w + static_cast<size_t>(u >> 32)];
-            if (!KEY || p != BLACK_PIXEL) dst[i] = p;
+            // Masks, not a branch: keyed pixels come in no order a branch predictor could learn.
+            const Pixel keep = KEY ? Pixel{0} - Pixel{p == BLACK_PIXEL} : Pixel{0};
+            dst[i] = (p & ~keep) | (dst[i] & keep);
         }
     }
 }
@@ -346,8 +351,11 @@ void blit_frame_art(const Bitmap& mask, int32_t x, int32_t y, bool key, const Re
         const Pixel* src = &mask.pixels[row];
         const uint8_t* win = &mask.window[row];
         Pixel* dst = fb.row(yy - fb.origin_y) + (r.x - fb.origin_x);
-        for (int32_t i = 0; i < r.w; ++i)
-            if (!win[i] && (!key || src[i] != BLACK_PIXEL)) dst[i] = src[i];
+        if (key) {
+            for (int32_t i = 0; i < r.w; ++i) dst[i] = (!win[i] & (src[i] != BLACK_PIXEL)) ? src[i] : dst[i];
+        } else {
+            for (int32_t i = 0; i < r.w; ++i) dst[i] = !win[i] ? src[i] : dst[i];
+        }
     }
 }
 
@@ -410,9 +418,8 @@ void draw_moving_image(const ElementState& st, bool key, const Rect& clip, Frame
         // Only the columns that fall inside the image.
         const int64_t lo = std::max<int64_t>(r.x, x - ox), hi = std::min<int64_t>(r.right(), x - ox + img.width);
         for (int64_t xx = lo; xx < hi; ++xx) {
-            if (!win[xx - x]) continue;
             const Pixel p = src[xx - x + ox];
-            if (!key || p != BLACK_PIXEL) dst[xx] = p;
+            dst[xx] = (win[xx - x] & (!key | (p != BLACK_PIXEL))) ? p : dst[xx];
         }
     }
     blit_frame_art(mask, x, y, key, r, fb);
@@ -435,10 +442,12 @@ void draw_sprite(const ElementState& st, bool key, const Rect& clip, Framebuffer
             const uint8_t* win = &mask.window[static_cast<size_t>(y - e.position.y) * mask.width + static_cast<size_t>(r.x - e.position.x)];
             Pixel* dst = fb.row(y - fb.origin_y) + (r.x - fb.origin_x);
             int64_t u = run.u, v = run.v;
+            const Pixel* src = tex.pixels.data();
             for (int64_t i = run.lo; i < run.hi; ++i, u += t.au, v += t.av) {
-                if (!win[i]) continue;
-                const Pixel p = tex.pixels[static_cast<size_t>(v >> 32) * w + static_cast<size_t>(u >> 32)];
-                if (!key || p != BLACK_PIXEL) dst[i] = p;
+                if (!win[i]) continue;  // windows are whole runs of a row: this branch is well predicted
+                const Pixel p = src[static_cast<size_t>(v >> 32) * w + static_cast<size_t>(u >> 32)];
+                const Pixel keep = Pixel{0} - static_cast<Pixel>(key && p == BLACK_PIXEL);
+                dst[i] = (p & ~keep) | (dst[i] & keep);
             }
         }
     }
