@@ -32,8 +32,9 @@
 //                Strings never use it: their box is always filled with the background colour.
 //   bit 1 (0x2), bit 2 (0x4), bit 4 (0x10): no effect. They ask a host that repaints only what moved
 //                to erase behind an element, to keep it lit when the panel is dimmed, and to keep a
-//                device-independent copy; this compositor redraws every element each frame at full
-//                brightness, so all three already hold.
+//                device-independent copy. RetainedGauge repaints only what moved but clears each
+//                damaged rectangle and draws every element there again, and everything is drawn at
+//                full brightness, so all three already hold for every element.
 //
 // Deterministic: the same state gives the same pixels. Drawing allocates nothing once a framebuffer
 // has its size.
