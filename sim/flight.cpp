@@ -133,9 +133,9 @@ void Simulation::take_overrides() {
     FlightState& f = flight_;
     const double elevation = world().runway.elevation_m;
     if (d(ALTITUDE) != f.w_altitude_ft && std::isfinite(d(ALTITUDE))) {
-        f.alt_m = (d(ALTITUDE) - (baro_hundredths_ / 100.0 - 29.92) * FT_PER_INHG) / FEET_PER_METRE;
+        f.alt_m = (d(ALTITUDE) - (baro_hundredths_ / 100.0 - 29.92) * FT_PER_INHG) / FEET_PER_METRE - WHEEL_HEIGHT_M;
     } else if (d(ALTITUDE_METRES) != f.w_altitude_m && std::isfinite(d(ALTITUDE_METRES))) {
-        f.alt_m = d(ALTITUDE_METRES);
+        f.alt_m = d(ALTITUDE_METRES) - WHEEL_HEIGHT_M;
     }
     if (d(AIRSPEED) != f.w_airspeed && std::isfinite(d(AIRSPEED))) {
         const double ias = std::clamp(d(AIRSPEED), 0.0, 600.0) * KT;
@@ -327,12 +327,12 @@ void Simulation::write_flight_variables() {
     const double v = std::max(f.tas_mps, 0.0);
     const double mach = v / air.a;
     const double ias_kt = cas_of_tas(v, air) / KT;
-    const double alt_ft = f.alt_m * FEET_PER_METRE + (baro_hundredths_ / 100.0 - 29.92) * FT_PER_INHG;
+    const double alt_ft = (f.alt_m + WHEEL_HEIGHT_M) * FEET_PER_METRE + (baro_hundredths_ / 100.0 - 29.92) * FT_PER_INHG;
     const double vs_fpm = f.on_ground ? 0.0 : v * std::sin(f.gamma_rad) / FPM;
     const double heading_mag = wrap360(f.heading_true_deg - MAGNETIC_VARIATION_DEG);
 
     d(ALTITUDE) = f.w_altitude_ft = alt_ft;
-    d(ALTITUDE_METRES) = f.w_altitude_m = f.alt_m;
+    d(ALTITUDE_METRES) = f.w_altitude_m = f.alt_m + WHEEL_HEIGHT_M;
     d(GROUND_ALTITUDE) = elevation * 256.0;
     d(AIRSPEED) = f.w_airspeed = ias_kt;
     d(MACH) = mach * 20480.0;

@@ -127,9 +127,9 @@ Fix fix_to(double e, double n, double alt_m, double se, double sn, double selev)
 
 void Simulation::update_radios() {
     const FlightState& f = flight_;
-    const double e = f.east_m, n = f.north_m, alt = f.alt_m;
+    const double e = f.east_m, n = f.north_m, alt = f.alt_m + WHEEL_HEIGHT_M;
     const double alt_ft = alt * FEET_PER_METRE;
-    const double agl_m = alt - WORLD.runway.elevation_m;
+    const double agl_m = f.alt_m - WORLD.runway.elevation_m;
     guidance_ = NavGuidance{};
 
     // Receiver 1: a VOR or the ILS, with the selected course for a VOR.

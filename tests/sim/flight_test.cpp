@@ -151,6 +151,9 @@ TEST(FlightGround, TakeOffRollLiftOffAndClimb) {
     Simulation s;
     ASSERT_TRUE(sim::load_state(s, sim::states_folder() / "ready_for_takeoff.toml"));
     s.settle();
+    // The flight display's radio altitude, (ALTITUDE_METRES - GROUND_ALTITUDE / 256) x 3.2804 - 15,
+    // reads 0 with the wheels on the runway.
+    EXPECT_NEAR((s.get(ALTITUDE_METRES) - s.get(GROUND_ALTITUDE) / 256) * 3.2804 - 15, 0, 0.1);
     const double e0 = s.flight().east_m, n0 = s.flight().north_m;
     s.key_event(KEY_THRUST_LEVER_SWITCH, 0);
     double liftoff_m = -1;

@@ -25,6 +25,10 @@ constexpr double MAGNETIC_VARIATION_DEG = -2.0;  // true = magnetic + variation
 constexpr double METRES_PER_NM = 1852.0;
 constexpr double FEET_PER_METRE = 3.280839895;
 
+// ALTITUDE and ALTITUDE_METRES are those of the aircraft's instruments and antennas, this far above
+// its wheels: the radio altitude the flight display derives reads 0 with the wheels on the runway.
+constexpr double WHEEL_HEIGHT_M = 15.0 / FEET_PER_METRE;
+
 constexpr double LOC_FULL_SCALE_DEG = 2.5;
 constexpr double VOR_FULL_SCALE_DEG = 10.0;
 constexpr double GS_FULL_SCALE_DEG = 0.7;
