@@ -224,8 +224,13 @@ void ViewerSession::command(Command c) {
 host::Rect ViewerSession::screen_rect() const { return panel_.screen_rect(*host_); }
 
 void ViewerSession::draw(host::Framebuffer& out) {
-    panel_.draw(*host_, host::Filter::NEAREST, out);
-    if (overlay_) draw_overlay(out);
+    // Only what changed since the last frame is drawn again; the overlay is drawn over the panel, so
+    // a frame that shows it leaves the panel to be drawn whole next time.
+    panel_.redraw(*host_, host::Filter::NEAREST, out);
+    if (overlay_) {
+        draw_overlay(out);
+        panel_.invalidate();
+    }
 }
 
 // Every registered mouse area as a box in its cursor's colour with its cursor code at its corner:

@@ -79,7 +79,8 @@ public:
     bool paused() const { return paused_; }
     bool areas_overlay() const { return overlay_; }
 
-    // Draws the visible windows (and the mouse-area overlay when on) into the framebuffer.
+    // Draws the visible windows (and the mouse-area overlay when on) into the framebuffer, drawing
+    // again only what changed when the framebuffer holds the previous frame.
     void draw(host::Framebuffer& out);
     host::Rect screen_rect() const;
 
