@@ -26,8 +26,8 @@ const Colour DIGIT_OUTLINE = nearest(0x0060C0); // dim amber round the digits
 const Colour DARK_CYAN = nearest(0x808000);
 const Colour LEGEND = nearest(0xD0D0D0);
 
-// Three letters of the 4 x 6 face read badly at this size (its N and M are alike, its V closes like a
-// U); legends draw these glyphs instead, which keeps NAV, SIM, MHZ and VIEWS readable.
+// Four letters of the 4 x 6 face read badly at this size (its N, M and W are alike, its V closes like
+// a U); legends draw these glyphs instead, which keeps NAV, SIM, MHZ and VIEWS readable.
 struct LegendGlyph {
     char ch;
     int advance;
@@ -35,7 +35,8 @@ struct LegendGlyph {
 };
 constexpr LegendGlyph LEGEND_GLYPHS[] = {
     {'N', 5, {0b10010, 0b11010, 0b10110, 0b10010, 0b10010}},
-    {'V', 4, {0b10100, 0b10100, 0b10100, 0b10100, 0b01000}},
+    {'V', 6, {0b10001, 0b10001, 0b01010, 0b01010, 0b00100}},
+    {'W', 6, {0b10001, 0b10001, 0b10101, 0b11011, 0b10001}},
     {'M', 6, {0b10001, 0b11011, 0b10101, 0b10001, 0b10001}},
 };
 
