@@ -32,6 +32,7 @@ Bitmap make_bitmap(int w, int h, int black_percent, host::Rect window = {}, uint
             b.pixels[i] = static_cast<int>(rng() % 100) < black_percent ? 0xFF000000u : 0xFF000000u | (rng() & 0xFFFFFF) | 1u;
             b.window[i] = window.contains(x, y);
         }
+    host::index_window_runs(b);
     return b;
 }
 

@@ -9,6 +9,24 @@ uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (st
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 }  // namespace
 
+void index_window_runs(Bitmap& b) {
+    b.window_runs.clear();
+    b.window_rows.assign(static_cast<size_t>(b.height) + 1, 0);
+    for (int32_t y = 0; y < b.height; ++y) {
+        const uint8_t* win = &b.window[static_cast<size_t>(y) * b.width];
+        for (int32_t x = 0; x < b.width;) {
+            if (!win[x]) {
+                ++x;
+                continue;
+            }
+            const int32_t begin = x;
+            while (x < b.width && win[x]) ++x;
+            b.window_runs.push_back({begin, x});
+        }
+        b.window_rows[static_cast<size_t>(y) + 1] = static_cast<uint32_t>(b.window_runs.size());
+    }
+}
+
 Status decode_bmp(std::span<const uint8_t> d, Bitmap& out) {
     if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return Status::error("not a BMP file");
     const uint32_t pixel_offset = le32(&d[10]);
@@ -53,6 +71,7 @@ Status decode_bmp(std::span<const uint8_t> d, Bitmap& out) {
         out.window[i] = bgr == WINDOW_BGR;
         out.pixels[i] = 0xFF000000u | ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
     }
+    index_window_runs(out);
     return Status::success();
 }
 

@@ -346,16 +346,30 @@ void blit_turned(const Bitmap& b, const Affine& t, const Rect& area, const Rect&
 
 // The mask's frame art (its pixels other than the window) at frame point (x, y).
 void blit_frame_art(const Bitmap& mask, int32_t x, int32_t y, bool key, const Rect& r, Framebuffer& fb) {
+    // Column range of r in the mask; the art is what lies between the window runs of each row.
+    const int32_t c0 = r.x - x, c1 = r.right() - x;
     for (int32_t yy = r.y; yy < r.bottom(); ++yy) {
-        const size_t row = static_cast<size_t>(yy - y) * mask.width + static_cast<size_t>(r.x - x);
-        const Pixel* src = &mask.pixels[row];
-        const uint8_t* win = &mask.window[row];
+        const size_t row = static_cast<size_t>(yy - y);
+        // Both start at mask column c0 (frame column r.x); copy() takes mask columns.
+        const Pixel* src = &mask.pixels[row * mask.width + static_cast<size_t>(c0)];
         Pixel* dst = fb.row(yy - fb.origin_y) + (r.x - fb.origin_x);
-        if (key) {
-            for (int32_t i = 0; i < r.w; ++i) dst[i] = (!win[i] & (src[i] != BLACK_PIXEL)) ? src[i] : dst[i];
-        } else {
-            for (int32_t i = 0; i < r.w; ++i) dst[i] = !win[i] ? src[i] : dst[i];
+        int32_t from = c0;
+        const auto copy = [&](int32_t a, int32_t b) {
+            a -= c0;
+            b -= c0;
+            if (key) {
+                for (int32_t i = a; i < b; ++i) dst[i] = src[i] != BLACK_PIXEL ? src[i] : dst[i];
+            } else if (b > a) {
+                std::memcpy(dst + a, src + a, sizeof(Pixel) * static_cast<size_t>(b - a));
+            }
+        };
+        for (uint32_t k = mask.window_rows[row]; k < mask.window_rows[row + 1] && from < c1; ++k) {
+            const Bitmap::ColumnRun& run = mask.window_runs[k];
+            if (run.end <= from) continue;
+            copy(from, std::min(run.begin, c1));
+            from = std::max(from, run.end);
         }
+        if (from < c1) copy(from, c1);
     }
 }
 
@@ -412,14 +426,18 @@ void draw_moving_image(const ElementState& st, bool key, const Rect& clip, Frame
     for (int32_t yy = r.y; yy < r.bottom(); ++yy) {
         const int64_t iy = yy - y + oy;
         if (iy < 0 || iy >= img.height) continue;
-        const uint8_t* win = &mask.window[static_cast<size_t>(yy - y) * mask.width];
+        const size_t row = static_cast<size_t>(yy - y);
         const Pixel* src = &img.pixels[static_cast<size_t>(iy) * img.width];
         Pixel* dst = fb.row(yy - fb.origin_y) - fb.origin_x;
-        // Only the columns that fall inside the image.
+        // The window runs of this mask row, cut to the columns that fall inside r and the image.
         const int64_t lo = std::max<int64_t>(r.x, x - ox), hi = std::min<int64_t>(r.right(), x - ox + img.width);
-        for (int64_t xx = lo; xx < hi; ++xx) {
-            const Pixel p = src[xx - x + ox];
-            dst[xx] = (win[xx - x] & (!key | (p != BLACK_PIXEL))) ? p : dst[xx];
+        for (uint32_t k = mask.window_rows[row]; k < mask.window_rows[row + 1]; ++k) {
+            const int64_t a = std::max<int64_t>(lo, x + mask.window_runs[k].begin);
+            const int64_t b = std::min<int64_t>(hi, x + mask.window_runs[k].end);
+            for (int64_t xx = a; xx < b; ++xx) {
+                const Pixel p = src[xx - x + ox];
+                dst[xx] = (!key | (p != BLACK_PIXEL)) ? p : dst[xx];
+            }
         }
     }
     blit_frame_art(mask, x, y, key, r, fb);
@@ -437,17 +455,22 @@ void draw_sprite(const ElementState& st, bool key, const Rect& clip, Framebuffer
         const Affine& t = g.map;
         const size_t w = static_cast<size_t>(tex.width);
         for (int32_t y = r.y; y < r.bottom(); ++y) {
-            Run run = row_run(t, r.x, y, r.w, tex.width, tex.height);
+            const Run run = row_run(t, r.x, y, r.w, tex.width, tex.height);
             if (run.hi <= run.lo) continue;
-            const uint8_t* win = &mask.window[static_cast<size_t>(y - e.position.y) * mask.width + static_cast<size_t>(r.x - e.position.x)];
+            const size_t row = static_cast<size_t>(y - e.position.y);
+            const int64_t c0 = r.x - e.position.x;  // the mask column of frame column r.x
             Pixel* dst = fb.row(y - fb.origin_y) + (r.x - fb.origin_x);
-            int64_t u = run.u, v = run.v;
             const Pixel* src = tex.pixels.data();
-            for (int64_t i = run.lo; i < run.hi; ++i, u += t.au, v += t.av) {
-                if (!win[i]) continue;  // windows are whole runs of a row: this branch is well predicted
-                const Pixel p = src[static_cast<size_t>(v >> 32) * w + static_cast<size_t>(u >> 32)];
-                const Pixel keep = Pixel{0} - static_cast<Pixel>(key && p == BLACK_PIXEL);
-                dst[i] = (p & ~keep) | (dst[i] & keep);
+            // Only the window runs of this mask row, cut to where the texture lies: no test per pixel.
+            for (uint32_t k = mask.window_rows[row]; k < mask.window_rows[row + 1]; ++k) {
+                const int64_t a = std::max<int64_t>(run.lo, mask.window_runs[k].begin - c0);
+                const int64_t b = std::min<int64_t>(run.hi, mask.window_runs[k].end - c0);
+                int64_t u = run.u + (a - run.lo) * t.au, v = run.v + (a - run.lo) * t.av;
+                for (int64_t i = a; i < b; ++i, u += t.au, v += t.av) {
+                    const Pixel p = src[static_cast<size_t>(v >> 32) * w + static_cast<size_t>(u >> 32)];
+                    const Pixel keep = Pixel{0} - static_cast<Pixel>(key && p == BLACK_PIXEL);
+                    dst[i] = (p & ~keep) | (dst[i] & keep);
+                }
             }
         }
     }

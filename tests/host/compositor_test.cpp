@@ -287,6 +287,7 @@ host::Bitmap random_bitmap(std::mt19937& rng, int w, int h, int window_percent) 
         b.pixels.push_back(black ? 0xFF000000u : 0xFF000000u | (rng() & 0xFFFFFF) | 1u);
         b.window.push_back(window);
     }
+    host::index_window_runs(b);
     return b;
 }
 

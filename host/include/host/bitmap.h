@@ -23,9 +23,20 @@ struct Bitmap {
     std::vector<uint32_t> palette;  // 0x00BBGGRR, as many entries as the file has (up to 256)
     std::vector<Pixel> pixels;      // width * height resolved colours, rows top to bottom
     std::vector<uint8_t> window;    // width * height: 1 where the pixel is the window colour (1,1,1)
+    // The same window as runs of columns, row by row: row y's runs are
+    // window_runs[window_rows[y]] up to window_runs[window_rows[y + 1]], left to right. Drawing through
+    // a mask walks the runs instead of testing every pixel.
+    struct ColumnRun {
+        int32_t begin, end;  // [begin, end)
+    };
+    std::vector<ColumnRun> window_runs;
+    std::vector<uint32_t> window_rows;  // height + 1 entries
 
     bool is_window(int x, int y) const { return window[static_cast<size_t>(y) * width + x] != 0; }
 };
+
+// Builds window_runs and window_rows from window; decode_bmp does it, a bitmap made by hand must.
+void index_window_runs(Bitmap& b);
 
 // Decodes an uncompressed 8-bit BMP. Every size and offset is checked against the data.
 Status decode_bmp(std::span<const uint8_t> data, Bitmap& out);
