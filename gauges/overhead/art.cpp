@@ -173,12 +173,12 @@ Canvas background() {
 
     // Anti-ice, bottom right: the wing knob (artwork) and the engine knobs at (319,230) and (356,230),
     // whose areas lie on the OFF and ON words above each knob's left and right side.
-    section(c, 268, 208, 126, 40, "ANTI-ICE");
+    section(c, 268, 209, 126, 39, "ANTI-ICE");
     legend(c, 290, 219, "WING");
     c.fill_circle(290, 238, 8, KNOB);
     c.circle(290, 238, 8, KNOB_LIGHT);
     c.radial(290, 238, 0, 7, 270, 2, WHITE);
-    legend(c, 347, 218, "L ENGINE R");
+    legend(c, 347, 219, "L ENGINE R");
     for (int x : {319, 356}) {
         legend(c, x - 3, 226, "OFF");
         legend(c, x + 22, 226, "ON");
