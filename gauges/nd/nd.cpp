@@ -74,7 +74,7 @@ constexpr uint32_t GREY = 0xC3C3C3, GREEN = 0x40FF40, CYAN = 0xFFFF00;
 // The deviation bar turns clockwise with the course angle, as the course pointer does, so it lies on
 // the pointer's line at every course; its shift along the texture's turned y axis then runs across
 // the course, to the right of it for a positive deviation (25/127: full deflection of 127 moves the
-// bar 25 px, onto the outer dot).
+// bar 25 px, just past the outer dot).
 constexpr double BAR_TURN = 1.0;
 constexpr double DEVIATION_PX_PER_UNIT = 0.1968503937007874;
 constexpr double GLIDESLOPE_PX_PER_UNIT = 0.3416666666666667;   // 41/120: full deflection moves 43.4 px
