@@ -163,6 +163,27 @@ TEST(RadioRecords, ElementTreeBitmapsAndAreasAsThePanelLaysThemOut) {
                           });
 }
 
+// The standard lifecycle with no standalone variable: no initialize_var or lookup_var, the mouse list
+// installed after the elements (with the loaded background's size) and unregistered before they go.
+TEST(RadioRecords, LifecycleCallsTheStandardServicesInOrder) {
+    host::MemoryVariables vars;
+    host::EventLog keys;
+    host::Host h(vars, keys);
+    std::vector<int> slots;
+    h.on_service_call = [&](const host::ServiceCall& c) { slots.push_back(c.slot); };
+    host::Status st;
+    host::GaugeInstance* g = h.add_gauge(testing_support::module_path("TARVIK_RADIO"), st);
+    ASSERT_TRUE(g) << st.message;
+    h.frame(*g);
+    EXPECT_EQ(g->mouse_background.x, 367);
+    EXPECT_EQ(g->mouse_background.y, 113);
+    h.remove_gauge(g);
+    std::vector<int> lifecycle;  // the calls the routines make, without any query pass the host runs
+    for (int s : slots)
+        if (s != 24) lifecycle.push_back(s);
+    EXPECT_EQ(lifecycle, (std::vector<int>{25, 32, 33, 26, 27, 28, 29, 34, 31}));
+}
+
 TEST(RadioRecords, StringsFontsColoursAndHighlightLists) {
     GaugeHarness g("TARVIK_RADIO");
     const uint32_t GREY = 0xC3C3C3, NAVY = 0x800000, YELLOW = 0x00FFFF;
@@ -506,6 +527,19 @@ TEST(RadioClicks, EventAreasSendTheirKeyEvents) {
     EXPECT_EQ(g.text(NAV1_STBY), standby[0]);
     EXPECT_EQ(g.text(NAV2_STBY), standby[1]);
     EXPECT_EQ(g.text(COM_STBY), standby[2]);
+}
+
+// Every handler answers 1, whatever it did.
+TEST(RadioClicks, HandlersReturnOne) {
+    GaugeHarness g("TARVIK_RADIO");
+    g.update();
+    int handlers = 0;
+    for (const MouseArea* a = g.gauge().mouse_list; a->type != AREA_LIST_END; ++a)
+        if (a->handler) {
+            ++handlers;
+            EXPECT_EQ(a->handler(nullptr, a->click_kinds), 1) << "area at " << a->x << "," << a->y;
+        }
+    EXPECT_EQ(handlers, 15);
 }
 
 // Clicks just outside the areas, on the frequency windows and on the bare panel, do nothing.
