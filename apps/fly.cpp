@@ -125,7 +125,7 @@ struct Thumb {
     host::Framebuffer image;
 };
 
-constexpr int THUMB_WIDTH = 400, SHEET_COLUMNS = 3, GAP = 8, LABEL_H = 12;
+constexpr int THUMB_WIDTH = 600, SHEET_COLUMNS = 3, GAP = 8, LABEL_H = 12;
 
 void shrink_to(const host::Framebuffer& in, int width, host::Framebuffer& out) {
     const double scale = std::min(1.0, static_cast<double>(width) / std::max(1, in.width));
@@ -278,7 +278,7 @@ host::Status fly(const sim::Scenario& sc, const FlyOptions& o, FlyResult& result
         hooks.capture = [&](const sim::ScenarioCapture& c) -> host::Status {
             ++result.captures;
             if (!opts.frames) return host::Status::success();
-            panel.draw(h, host::Filter::NEAREST, frame);
+            panel.draw(h, host::Filter::NEAREST, frame, opts.scale);
             char name[96];
             snprintf(name, sizeof name, "%02zu_%s.png", result.captures, c.name.c_str());
             if (auto st = host::write_png(frame, out / "frames" / name); !st) return st;
@@ -334,6 +334,9 @@ int fly_main(int argc, char** argv) {
     app.add_option("--panel", o.panel, "the panel file (default: <root>/panels/default.cfg)");
     app.add_option("--root", o.root, "the panel root, where modules are found");
     app.add_flag("--no-frames", no_frames, "skip the pictures (logs and sound only)");
+    app.add_option("--scale", o.scale, "draw the captures this many times the panel's size (nearest pixel)")
+        ->capture_default_str()
+        ->check(CLI::Range(0.25, 8.0));
     app.add_flag("--quiet", quiet, "no progress bar");
     try {
         app.parse(argc, argv);

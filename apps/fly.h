@@ -15,6 +15,7 @@ struct FlyOptions {
     std::filesystem::path panel;      // the panel file; empty: the default panel
     std::filesystem::path root;       // the panel root: modules, and the host's working folder
     bool frames = true;               // draw the captures and the contact sheet
+    double scale = 2.0;               // the captures' size: panel pixels enlarged this many times
     bool progress = false;            // a progress bar on stderr
 };
 
