@@ -6,6 +6,7 @@
 // knob inside its pair of half boxes.
 #include <string_view>
 
+#include "art/micro_text.h"
 #include "art/recipe.h"
 
 using namespace art;
@@ -24,46 +25,12 @@ const Colour PANEL_EDGE = nearest(0x2A2E32);
 const Colour INK = GREY_RAMP + 1;
 
 // Two letters of the 4 x 6 face read badly at this size (its N is an M-like scrawl, its V closes like
-// a U); labels draw these glyphs instead, which keeps NAV, LNAV, VNAV and V/S readable.
-struct LabelGlyph {
-    char ch;
-    int advance;
-    uint8_t rows[5];  // bit 3 is the leftmost column
-};
-constexpr LabelGlyph LABEL_GLYPHS[] = {
-    {'N', 5, {0b1001, 0b1101, 0b1011, 0b1001, 0b1001}},
-    {'V', 4, {0b1010, 0b1010, 0b1010, 0b1010, 0b0100}},
-};
-
-const LabelGlyph* label_glyph(char ch) {
-    for (const auto& g : LABEL_GLYPHS)
-        if (g.ch == ch) return &g;
-    return nullptr;
-}
-
-int label_width(std::string_view s) {
-    int w = 0;
-    for (char ch : s) {
-        const LabelGlyph* g = label_glyph(ch);
-        w += g ? g->advance : text_width(std::string_view(&ch, 1), LABEL);
-    }
-    return w;
-}
+// a U); labels take them from the micro face instead, which keeps NAV, LNAV, VNAV and V/S readable.
+constexpr std::string_view SWAPPED = "NV";
 
 // A label centred on x, its cell's top at y.
 void label(Canvas& c, int cx, int y, std::string_view s, Colour colour = WHITE) {
-    int x = cx - label_width(s) / 2;
-    for (char ch : s) {
-        if (const LabelGlyph* g = label_glyph(ch)) {
-            for (int row = 0; row < 5; ++row)
-                for (int col = 0; col < 4; ++col)
-                    if (g->rows[row] & (8 >> col)) c.set(x + col, y + row, colour);
-            x += g->advance;
-        } else {
-            text(c, x, y, std::string_view(&ch, 1), colour, LABEL);
-            x += text_width(std::string_view(&ch, 1), LABEL);
-        }
-    }
+    mixed_text(c, cx - mixed_width(s, LABEL, SWAPPED) / 2, y, s, colour, LABEL, SWAPPED);
 }
 
 // A push button under a box at (x, y): raised face, the label on the face above the light bar.

@@ -1,3 +1,4 @@
+#include "art/micro_text.h"
 #include "art_parts.h"
 
 namespace mfd_art {
@@ -30,12 +31,9 @@ Canvas crop(const Canvas& page, int x, int y, int w, int h) {
 }
 
 void door_letter(Canvas& c, int x, int y, char letter, Colour colour) {
-    static const char* const A[5] = {".#.", "#.#", "###", "#.#", "#.#"};
-    static const char* const M[5] = {"#.#", "###", "###", "#.#", "#.#"};
-    const char* const* rows = letter == 'M' ? M : A;
-    for (int r = 0; r < 5; ++r)
-        for (int k = 0; k < 3; ++k)
-            if (rows[r][k] == '#') c.set(x + k, y + r, colour);
+    // A three-column M, so that it fits where the A does.
+    const art::Glyph* g = letter == 'M' ? art::micro_glyph('M', art::MICRO_NARROW) : art::micro_glyph('A');
+    art::draw_glyph(c, x, y, *g, colour);
 }
 
 }  // namespace mfd_art

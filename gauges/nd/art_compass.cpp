@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "art/ink_text.h"
+#include "art/micro_text.h"
 #include "art_parts.h"
 
 namespace nd_art {
@@ -13,30 +15,6 @@ using namespace art;
 
 namespace {
 
-struct Glyph {
-    char c;
-    const char* rows[5];  // '#' inked
-};
-
-constexpr Glyph GLYPHS[] = {
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-    {'E', {"###", "#..", "##.", "#..", "###"}}, {'F', {"###", "#..", "##.", "#..", "#.."}},
-    {'L', {"#..", "#..", "#..", "#..", "###"}}, {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}},
-    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}}, {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-    {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
-};
-
-const Glyph* find(char ch) {
-    for (const auto& g : GLYPHS)
-        if (g.c == ch) return &g;
-    return nullptr;
-}
-
-int glyph_width(char ch) {
-    const Glyph* g = find(ch);
-    return g ? static_cast<int>(std::string_view(g->rows[0]).size()) : 1;
-}
-
 constexpr double PIVOT_X = 47.5, PIVOT_Y = 47.5;  // the rose's pivot pixel's centre
 
 // A point at radius r and compass bearing deg (0 up, clockwise) from the rose pivot.
@@ -44,50 +22,6 @@ double bx(double r, double deg) { return PIVOT_X + r * std::sin(deg * M_PI / 180
 double by(double r, double deg) { return PIVOT_Y - r * std::cos(deg * M_PI / 180.0); }
 
 }  // namespace
-
-int legend_width(std::string_view s) {
-    int w = 0;
-    for (size_t i = 0; i < s.size(); ++i) w += glyph_width(s[i]) + (i + 1 < s.size() ? 1 : 0);
-    return w;
-}
-
-void legend_text(Canvas& c, int x, int y, std::string_view s, Colour colour) {
-    for (char ch : s) {
-        if (const Glyph* g = find(ch))
-            for (int r = 0; r < 5; ++r)
-                for (int col = 0; g->rows[r][col]; ++col)
-                    if (g->rows[r][col] == '#') c.set(x + col, y + r, colour);
-        x += glyph_width(ch) + 1;
-    }
-}
-
-void turned_text(Canvas& c, double cx, double cy, double deg, std::string_view s, Colour colour, int size) {
-    const int w = text_width(s, size) + 2, h = text_height(size) + 2;
-    Canvas scratch(w, h, BLACK);
-    text(scratch, 1, 1, s, WHITE, size);
-    // The inked box's centre, so that the text turns about its middle.
-    int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (scratch.at(x, y) == WHITE) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    if (x1 < 0) return;
-    const double mx = (x0 + x1 + 1) / 2.0, my = (y0 + y1 + 1) / 2.0;
-    const double a = deg * M_PI / 180.0, ca = std::cos(a), sa = std::sin(a);
-    const int reach = static_cast<int>(std::ceil(std::hypot(w, h)));
-    // A pixel is inked when enough of it, sampled 4 x 4, falls on the turned strokes.
-    for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y)
-        for (int x = static_cast<int>(cx) - reach; x <= static_cast<int>(cx) + reach; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) {
-                    const double px = x + (sx + 0.5) / 4 - cx, py = y + (sy + 0.5) / 4 - cy;
-                    const double tx = ca * px + sa * py + mx, ty = -sa * px + ca * py + my;
-                    const int ix = static_cast<int>(std::floor(tx)), iy = static_cast<int>(std::floor(ty));
-                    if (ix >= 0 && iy >= 0 && ix < w && iy < h && scratch.at(ix, iy) == WHITE) ++hits;
-                }
-            if (hits >= 6) c.set(x, y, colour);
-        }
-}
 
 Canvas background() { return Canvas(153, 159, NAVY); }
 
@@ -247,7 +181,7 @@ Canvas selector_lever(bool up) {
 
 Canvas legend(int width, std::string_view word, Colour colour) {
     Canvas c(width, 5, NAVY);
-    legend_text(c, (width - legend_width(word)) / 2, 0, word, colour);
+    micro_text(c, (width - micro_width(word)) / 2, 0, word, colour);
     return c;
 }
 

@@ -1,5 +1,4 @@
-// The navigation display's bitmaps, one drawing routine each, and the small lettering the legends
-// need. art_compass.cpp draws the compass mode's parts, art_charts.cpp the five fixed pictures.
+// The navigation display's bitmaps, one drawing routine each. art_compass.cpp draws the compass mode's parts, art_charts.cpp the five fixed pictures.
 #pragma once
 
 #include <string_view>
@@ -15,13 +14,6 @@ using art::Colour;
 constexpr int CENTRE_X = 74, CENTRE_Y = 90;
 // The mode pictures' place on the screen.
 constexpr int PICTURE_X = 2, PICTURE_Y = 2;
-
-// Letters 5 rows tall, 3 columns wide (M 5), one blank column between them; a blank is one column.
-int legend_width(std::string_view s);
-void legend_text(Canvas& c, int x, int y, std::string_view s, Colour colour);
-
-// Pixel-font text centred on (cx, cy) and turned clockwise by deg degrees.
-void turned_text(Canvas& c, double cx, double cy, double deg, std::string_view s, Colour colour, int size);
 
 // Compass mode
 Canvas background();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/micro_text.h"
 #include "art/recipe.h"
 
 using namespace art;
@@ -18,37 +19,6 @@ constexpr Colour DIM = GREY_RAMP + 9;     // an unlit legend
 constexpr Colour OUTLINE = GREY_RAMP + 20;
 const Colour LIT_GREEN = GREEN;
 const Colour LIT_ORANGE = AMBER;
-
-// A 3 x 5 letter face for the legends of the switch lights, which are 15 px wide.
-struct MicroGlyph {
-    char c;
-    const char* rows[5];
-};
-constexpr MicroGlyph MICRO[] = {
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'E', {"###", "#..", "##.", "#..", "###"}},
-    {'F', {"###", "#..", "##.", "#..", "#.."}}, {'L', {"#..", "#..", "#..", "#..", "###"}},
-    {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}}, {'O', {".#.", "#.#", "#.#", "#.#", ".#."}},
-    {'P', {"##.", "#.#", "##.", "#..", "#.."}}, {'R', {"##.", "#.#", "##.", "#.#", "#.#"}},
-    {'S', {".##", "#..", ".#.", "..#", "##."}}, {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}},
-};
-
-// Micro text centred on cx with `gap` blank columns between letters; its top row is y.
-void micro(Canvas& c, int cx, int y, std::string_view s, Colour colour, int gap = 1) {
-    int width = 0;
-    for (size_t i = 0; i < s.size(); ++i)
-        for (const auto& g : MICRO)
-            if (g.c == s[i]) width += static_cast<int>(std::string_view(g.rows[0]).size()) + (i + 1 < s.size() ? gap : 0);
-    int x = cx - width / 2;
-    for (char ch : s)
-        for (const auto& g : MICRO)
-            if (g.c == ch) {
-                const int w = static_cast<int>(std::string_view(g.rows[0]).size());
-                for (int r = 0; r < 5; ++r)
-                    for (int col = 0; col < w; ++col)
-                        if (g.rows[r][col] == '#') c.set(x + col, y + r, colour);
-                x += w + gap;
-            }
-}
 
 // Panel legends in the 4 x 6 face, centred on (cx, cy).
 void legend(Canvas& c, int cx, int cy, std::string_view s, Colour colour = WHITE) { centred_text(c, cx, cy, s, colour, 5); }
@@ -70,8 +40,8 @@ void light_frame(Canvas& c, int x, int y) {
 // An unlit two-legend light drawn into the background, for the switches that are artwork only.
 void dummy_light(Canvas& c, int x, int y, std::string_view top, std::string_view bottom) {
     light_frame(c, x, y);
-    micro(c, x + 7, y + 1, top, DIM);
-    micro(c, x + 7, y + 7, bottom, DIM);
+    micro_centred(c, x + 7, y + 1, top, DIM);
+    micro_centred(c, x + 7, y + 7, bottom, DIM);
 }
 
 // A knob's scale: a tick and a word at each of its positions, clockwise from the upper left.
@@ -107,8 +77,8 @@ Canvas background() {
     legend(c, 78, 178, "BUS TIE");
     for (int x : {26, 106}) {
         dummy_light(c, x + 4, 208, "", "");
-        micro(c, x + 11, 209, "ON", DIM);
-        micro(c, x + 11, 215, "OFF", DIM);
+        micro_centred(c, x + 11, 209, "ON", DIM);
+        micro_centred(c, x + 11, 215, "OFF", DIM);
     }
     legend(c, 37, 230, "DRIVE 1");
     legend(c, 117, 230, "DRIVE 2");
@@ -137,7 +107,7 @@ Canvas background() {
     for (int i = 0; i < 4; ++i) {
         const int x = 176 + i * 21;
         dummy_light(c, x, 80, "", "");
-        micro(c, x + 7, 81, "ON", DIM);
+        micro_centred(c, x + 7, 81, "ON", DIM);
         c.fill_rect(x + 6, 100, 3, 10, KNOB_LIGHT);
         c.rect(x + 4, 98, 7, 14, OUTLINE);
     }
@@ -201,16 +171,16 @@ Canvas knob(double pointer_deg) {
 // An ON/OFF light: ON above OFF, the lit legend bright, the other dark.
 Canvas on_off_light(bool on) {
     Canvas c(15, 13, LENS);
-    micro(c, 7, 1, "ON", on ? LIT_GREEN : DIM);
-    micro(c, 7, 7, "OFF", on ? DIM : LIT_ORANGE);
+    micro_centred(c, 7, 1, "ON", on ? LIT_GREEN : DIM);
+    micro_centred(c, 7, 7, "OFF", on ? DIM : LIT_ORANGE);
     return c;
 }
 
 // A pump light: ON above PRESS; only ON ever lights.
 Canvas pump_light(bool on) {
     Canvas c(15, 13, LENS);
-    micro(c, 7, 1, "ON", on ? LIT_GREEN : DIM);
-    micro(c, 7, 7, "PRESS", DIM, 0);
+    micro_centred(c, 7, 1, "ON", on ? LIT_GREEN : DIM);
+    micro_centred(c, 7, 7, "PRESS", DIM, {.gap = 0});
     return c;
 }
 
@@ -218,7 +188,7 @@ Canvas pump_light(bool on) {
 Canvas crossfeed_light(bool open) {
     Canvas c(15, 13, LENS);
     c.fill_rect(2, 2, 11, 3, open ? LIT_GREEN : DIM);
-    micro(c, 7, 7, "VALVE", open ? DIM : LIT_GREEN, 0);
+    micro_centred(c, 7, 7, "VALVE", open ? DIM : LIT_GREEN, {.gap = 0});
     return c;
 }
 

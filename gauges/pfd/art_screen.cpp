@@ -150,7 +150,7 @@ Canvas mode_word(int width, std::string_view word, Colour colour) {
 
 Canvas minimums_label(Colour colour) {
     Canvas c(17, 4, BLACK);
-    micro_text(c, 0, 0, "RADIO", colour, 4);
+    micro_text(c, 0, 0, "RADIO", colour, {.looks = art::MICRO_SHORT, .rows = 4});
     return c;
 }
 

@@ -8,6 +8,7 @@
 // black out, so their black is a step above it.
 #include <string_view>
 
+#include "art/micro_text.h"
 #include "art/recipe.h"
 
 using namespace art;
@@ -27,46 +28,14 @@ const Colour DARK_CYAN = nearest(0x808000);
 const Colour LEGEND = nearest(0xD0D0D0);
 
 // Four letters of the 4 x 6 face read badly at this size (its N, M and W are alike, its V closes like
-// a U); legends draw these glyphs instead, which keeps NAV, SIM, MHZ and VIEWS readable.
-struct LegendGlyph {
-    char ch;
-    int advance;
-    uint8_t rows[5];  // bit 4 is the leftmost column
-};
-constexpr LegendGlyph LEGEND_GLYPHS[] = {
-    {'N', 5, {0b10010, 0b11010, 0b10110, 0b10010, 0b10010}},
-    {'V', 6, {0b10001, 0b10001, 0b01010, 0b01010, 0b00100}},
-    {'W', 6, {0b10001, 0b10001, 0b10101, 0b11011, 0b10001}},
-    {'M', 6, {0b10001, 0b11011, 0b10101, 0b10001, 0b10001}},
-};
+// a U); legends take them from the micro face instead, V in its wide look, which keeps NAV, SIM, MHZ
+// and VIEWS readable.
+constexpr std::string_view SWAPPED = "NVWM";
 
-const LegendGlyph* legend_glyph(char ch) {
-    for (const auto& g : LEGEND_GLYPHS)
-        if (g.ch == ch) return &g;
-    return nullptr;
-}
-
-int legend_width(std::string_view s) {
-    int w = 0;
-    for (char ch : s) {
-        const LegendGlyph* g = legend_glyph(ch);
-        w += g ? g->advance : text_width(std::string_view(&ch, 1), LABEL);
-    }
-    return w;
-}
+int legend_width(std::string_view s) { return mixed_width(s, LABEL, SWAPPED, MICRO_WIDE); }
 
 void legend(Canvas& c, int x, int y, std::string_view s, Colour colour) {
-    for (char ch : s) {
-        if (const LegendGlyph* g = legend_glyph(ch)) {
-            for (int row = 0; row < 5; ++row)
-                for (int col = 0; col < 5; ++col)
-                    if (g->rows[row] & (16 >> col)) c.set(x + col, y + row, colour);
-            x += g->advance;
-        } else {
-            text(c, x, y, std::string_view(&ch, 1), colour, LABEL);
-            x += text_width(std::string_view(&ch, 1), LABEL);
-        }
-    }
+    mixed_text(c, x, y, s, colour, LABEL, SWAPPED, MICRO_WIDE);
 }
 
 // Drawing in the gauge's frame: y is moved up by the background's offset.
@@ -234,32 +203,12 @@ Canvas background() {
     return p.c;
 }
 
-// Three-by-five letters for the 11 x 7 indications, whose three letters the 4 x 6 face cannot fit.
-struct Glyph {
-    char ch;
-    uint8_t rows[5];  // bit 2 is the leftmost column
-};
-constexpr Glyph GLYPHS[] = {
-    {'O', {0b111, 0b101, 0b101, 0b101, 0b111}},
-    {'F', {0b111, 0b100, 0b110, 0b100, 0b100}},
-    {'N', {0b101, 0b111, 0b111, 0b101, 0b101}},
-};
-
-void tiny_text(Canvas& c, int x, int y, std::string_view s, Colour colour) {
-    for (char ch : s) {
-        for (const Glyph& g : GLYPHS)
-            if (g.ch == ch)
-                for (int row = 0; row < 5; ++row)
-                    for (int col = 0; col < 3; ++col)
-                        if (g.rows[row] & (4 >> col)) c.set(x + col, y + row, colour);
-        x += 4;
-    }
-}
-
 // An OFF/ON indication: the word in grey over a coloured bar.
 Canvas indication(std::string_view word, Colour bar) {
     Canvas c(11, 7, INK);
-    tiny_text(c, (11 - (4 * static_cast<int>(word.size()) - 1)) / 2, 0, word, GREY);
+    // The micro face's narrow looks: the 4 x 6 face cannot fit three letters in 11 columns.
+    const MicroStyle narrow{.looks = MICRO_NARROW};
+    micro_text(c, (11 - micro_width(word, narrow)) / 2, 0, word, GREY, narrow);
     c.fill_rect(0, 6, 11, 1, bar);
     return c;
 }

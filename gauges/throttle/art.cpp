@@ -6,6 +6,7 @@
 // dark parts of the levers are a near-black that stays opaque.
 #include <string_view>
 
+#include "art/micro_text.h"
 #include "art/recipe.h"
 
 using namespace art;
@@ -19,62 +20,6 @@ constexpr Colour SLOT = GREY_RAMP + 1;
 constexpr Colour FRAME = DARK_GREY;
 const Colour TRIM_BLUE = nearest(0xFF8030);
 const Colour BAND_GREEN = nearest(0x30B030);
-
-// A 3 x 5 letter face for the legends that must fit between the levers.
-struct MicroGlyph {
-    char c;
-    const char* rows[5];
-};
-constexpr MicroGlyph MICRO[] = {
-    {'A', {".#.", "#.#", "###", "#.#", "#.#"}}, {'B', {"##.", "#.#", "##.", "#.#", "##."}},
-    {'C', {".##", "#..", "#..", "#..", ".##"}}, {'D', {"##.", "#.#", "#.#", "#.#", "##."}},
-    {'E', {"###", "#..", "##.", "#..", "###"}}, {'F', {"###", "#..", "##.", "#..", "#.."}},
-    {'G', {".##", "#..", "#.#", "#.#", ".##"}}, {'H', {"#.#", "#.#", "###", "#.#", "#.#"}},
-    {'I', {"#", "#", "#", "#", "#"}},
-    {'K', {"#.#", "#.#", "##.", "#.#", "#.#"}}, {'L', {"#..", "#..", "#..", "#..", "###"}},
-    {'M', {"#...#", "##.##", "#.#.#", "#...#", "#...#"}}, {'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
-    {'O', {".#.", "#.#", "#.#", "#.#", ".#."}}, {'P', {"##.", "#.#", "##.", "#..", "#.."}},
-    {'R', {"##.", "#.#", "##.", "#.#", "#.#"}}, {'S', {".##", "#..", ".#.", "..#", "##."}},
-    {'T', {"###", ".#.", ".#.", ".#.", ".#."}}, {'U', {"#.#", "#.#", "#.#", "#.#", "###"}},
-    {'V', {"#.#", "#.#", "#.#", "#.#", ".#."}}, {'W', {"#...#", "#...#", "#.#.#", "##.##", "#...#"}},
-    {'/', {"..#", "..#", ".#.", "#..", "#.."}}, {'0', {"###", "#.#", "#.#", "#.#", "###"}},
-    {'1', {".#", "##", ".#", ".#", ".#"}},      {'2', {"##.", "..#", ".#.", "#..", "###"}},
-    {'3', {"##.", "..#", ".#.", "..#", "##."}}, {'4', {"#.#", "#.#", "###", "..#", "..#"}},
-    {'5', {"###", "#..", "##.", "..#", "##."}}, {'6', {".##", "#..", "###", "#.#", "###"}},
-    {'8', {"###", "#.#", "###", "#.#", "###"}},
-};
-
-const MicroGlyph* micro_glyph(char ch) {
-    for (const auto& g : MICRO)
-        if (g.c == ch) return &g;
-    return nullptr;
-}
-
-int micro_width(std::string_view s) {
-    int w = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const MicroGlyph* g = micro_glyph(s[i]);
-        w += (g ? static_cast<int>(std::string_view(g->rows[0]).size()) : 1) + (i + 1 < s.size() ? 1 : 0);
-    }
-    return w;
-}
-
-// Micro text whose top row is y, centred on cx.
-void micro(Canvas& c, int cx, int y, std::string_view s, Colour colour) {
-    int x = cx - micro_width(s) / 2;
-    for (char ch : s) {
-        const MicroGlyph* g = micro_glyph(ch);
-        if (!g) {
-            x += 2;
-            continue;
-        }
-        const int w = static_cast<int>(std::string_view(g->rows[0]).size());
-        for (int r = 0; r < 5; ++r)
-            for (int col = 0; col < w; ++col)
-                if (g->rows[r][col] == '#') c.set(x + col, y + r, colour);
-        x += w + 1;
-    }
-}
 
 // The trim scales: mark k (0 .. 14 units of stabilizer trim) lies where the pointer's middle row
 // stands for that trim: -16384 at units 0, +16384 at 15, 22 px apart, 3 rows below the pointer top.
@@ -93,12 +38,12 @@ void trim_scale(Canvas& c, int bar_x, int side) {
         if (k % 2 == 0) {
             const std::string label = std::to_string(k);
             const int cx = side < 0 ? bar_x - 6 - micro_width(label) / 2 - 1 : bar_x + 7 + micro_width(label) / 2;
-            micro(c, cx, y - 2, label, WHITE);
+            micro_centred(c, cx, y - 2, label, WHITE);
         }
     }
     const int cx = bar_x + side * 4;
-    micro(c, cx, top - 9, "NOSE DN", WHITE);
-    micro(c, cx, bottom + 4, "NOSE UP", WHITE);
+    micro_centred(c, cx, top - 9, "NOSE DN", WHITE);
+    micro_centred(c, cx, bottom + 4, "NOSE UP", WHITE);
 }
 
 // A vertical slot for a lever, rows y0 to y1 of the background.
@@ -115,11 +60,11 @@ Canvas background() {
     trim_scale(c, 98, -1);
     trim_scale(c, 320, +1);
     slot(c, 138, 4, 84);
-    micro(c, 114, 3, "NOSE", WHITE);
-    micro(c, 114, 9, "DOWN", WHITE);
+    micro_centred(c, 114, 3, "NOSE", WHITE);
+    micro_centred(c, 114, 9, "DOWN", WHITE);
     c.fill_polygon({{111.5, 20}, {116.5, 20}, {114, 16}}, WHITE);
-    micro(c, 138, 90, "NOSE", WHITE);
-    micro(c, 138, 96, "UP", WHITE);
+    micro_centred(c, 138, 90, "NOSE", WHITE);
+    micro_centred(c, 138, 96, "UP", WHITE);
     c.fill_polygon({{135.5, 102}, {140.5, 102}, {138, 106}}, WHITE);
 
     // Speed brake: the track, and the detent legends beside the lever's four stops.
@@ -127,13 +72,13 @@ Canvas background() {
     const std::pair<int, std::string_view> speed_brake[] = {{23, "DOWN"}, {40, "ARMED"}, {56, "F/D"}, {81, "UP"}};
     for (auto [gy, legend] : speed_brake) {
         c.fill_rect(166, gy - BG_Y, 7, 1, MID_GREY);
-        micro(c, 183, gy - BG_Y - 2, legend, WHITE);
+        micro_centred(c, 183, gy - BG_Y - 2, legend, WHITE);
     }
 
     // Thrust levers: two tracks with the reverse stop marked below idle.
     for (int cx : {208, 236}) slot(c, cx, 2, 84, 6);
-    micro(c, 222, 2, "FWD", GREY);
-    micro(c, 222, 74, "REV", GREY);
+    micro_centred(c, 222, 2, "FWD", GREY);
+    micro_centred(c, 222, 74, "REV", GREY);
 
     // Flap lever: the track with a notch at each detent and its legend beside the handle's middle.
     slot(c, 277, 2, 92);
@@ -142,48 +87,48 @@ Canvas background() {
     for (auto [offset, legend] : detents) {
         const int y = 16 + offset + 8 - BG_Y;
         c.fill_rect(273, y, 9, 1, legend.empty() ? MID_GREY : WHITE);
-        if (!legend.empty()) micro(c, 291, y - 2, legend, WHITE);
+        if (!legend.empty()) micro_centred(c, 291, y - 2, legend, WHITE);
     }
-    micro(c, 277, 100, "FLAP", GREY);
+    micro_centred(c, 277, 100, "FLAP", GREY);
 
     // Fuel control: a ring for each switch, RUN above and CUT OFF below, the engines named outside.
     for (int x : {192, 234}) {
         c.rect(x - 2, 101 - BG_Y - 2, 21, 28, MID_GREY);
         c.rect(x - 1, 101 - BG_Y - 1, 19, 26, FRAME);
     }
-    micro(c, 222, 87, "RUN", WHITE);
-    micro(c, 222, 97, "CUT", WHITE);
-    micro(c, 222, 103, "OFF", WHITE);
-    micro(c, 185, 95, "L", WHITE);
-    micro(c, 258, 95, "R", WHITE);
-    micro(c, 169, 94, "FUEL", WHITE);
-    micro(c, 169, 100, "CONTROL", WHITE);
+    micro_centred(c, 222, 87, "RUN", WHITE);
+    micro_centred(c, 222, 97, "CUT", WHITE);
+    micro_centred(c, 222, 103, "OFF", WHITE);
+    micro_centred(c, 185, 95, "L", WHITE);
+    micro_centred(c, 258, 95, "R", WHITE);
+    micro_centred(c, 169, 94, "FUEL", WHITE);
+    micro_centred(c, 169, 100, "CONTROL", WHITE);
 
     // Parking brake: the handle's housing and its legend; the pulled handle is drawn over it.
-    micro(c, 64, 52, "PARK", WHITE);
-    micro(c, 64, 58, "BRAKE", WHITE);
+    micro_centred(c, 64, 52, "PARK", WHITE);
+    micro_centred(c, 64, 58, "BRAKE", WHITE);
     c.fill_rect(55, 66, 19, 8, FRAME);
     c.fill_rect(57, 68, 15, 4, SLOT);
 
     // Alternate flaps: switches in a frame, artwork only.
     c.rect(302, 4, 58, 34, MID_GREY);
-    micro(c, 331, 7, "ALTN FLAPS", WHITE);
+    micro_centred(c, 331, 7, "ALTN FLAPS", WHITE);
     for (int x : {316, 346}) {
         c.fill_rect(x - 4, 16, 9, 14, FRAME);
         c.fill_rect(x - 1, 18, 3, 5, KNOB_LIGHT);
     }
-    micro(c, 316, 31, "ARM", GREY);
-    micro(c, 346, 31, "UP/DN", GREY);
+    micro_centred(c, 316, 31, "ARM", GREY);
+    micro_centred(c, 346, 31, "UP/DN", GREY);
 
     // Stabilizer trim cutout switches: artwork only.
     c.rect(6, 4, 60, 34, MID_GREY);
-    micro(c, 36, 7, "STAB TRIM", WHITE);
+    micro_centred(c, 36, 7, "STAB TRIM", WHITE);
     for (int x : {22, 50}) {
         c.fill_rect(x - 4, 16, 9, 14, FRAME);
         c.fill_rect(x - 1, 18, 3, 5, KNOB_LIGHT);
     }
-    micro(c, 22, 31, "PRI", GREY);
-    micro(c, 50, 31, "ALT", GREY);
+    micro_centred(c, 22, 31, "PRI", GREY);
+    micro_centred(c, 50, 31, "ALT", GREY);
     return c;
 }
 
@@ -195,8 +140,8 @@ Canvas pitch_trim_lever() {
         c.fill_rect(x + 1, 3, 11, 18, MID_GREY);
         c.fill_rect(x + 2, 4, 9, 3, KNOB_LIGHT);
     }
-    micro(c, 13, 9, "PITCH", WHITE);
-    micro(c, 13, 15, "TRIM", WHITE);
+    micro_centred(c, 13, 9, "PITCH", WHITE);
+    micro_centred(c, 13, 15, "TRIM", WHITE);
     return c;
 }
 
@@ -222,7 +167,7 @@ Canvas thrust_lever(bool outer_left) {
     c.fill_rect(sx, 19, 4, 14, SLOT);
     c.fill_rect(sx + 1, 20, 2, 12, DARK_GREY);
     c.fill_rect(outer_left ? 4 : 17, 24, 7, 3, MID_GREY);  // the arm joining switch and shaft
-    micro(c, 14, 1, outer_left ? "1" : "2", SLOT);
+    micro_centred(c, 14, 1, outer_left ? "1" : "2", SLOT);
     return c;
 }
 
@@ -231,8 +176,8 @@ Canvas flap_lever() {
     c.fill_rect(0, 0, 15, 16, SLOT);
     c.fill_rect(1, 1, 13, 14, KNOB_LIGHT);
     c.fill_rect(1, 7, 13, 1, MID_GREY);
-    micro(c, 7, 1, "FL", SLOT);
-    micro(c, 7, 9, "AP", SLOT);
+    micro_centred(c, 7, 1, "FL", SLOT);
+    micro_centred(c, 7, 9, "AP", SLOT);
     return c;
 }
 
@@ -270,7 +215,7 @@ Canvas parking_brake() {
     c.fill_rect(1, 28, 23, 12, SLOT);
     c.fill_rect(2, 29, 21, 10, RED);
     c.fill_rect(2, 29, 21, 2, nearest(0x6060FF));
-    micro(c, 12, 33, "PARK", WHITE);
+    micro_centred(c, 12, 33, "PARK", WHITE);
     return c;
 }
 
