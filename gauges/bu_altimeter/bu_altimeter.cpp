@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tarvik/module.h"
+#include "tarvik/records.h"
 
 using namespace tarvik;
 
@@ -18,8 +19,6 @@ constexpr double FEET_PER_TURN = 1000.0;
 
 constexpr uint32_t TEXT_GREY = 0xC3C3C3;
 constexpr uint32_t TEXT_GREEN = 0x40FF40;
-constexpr uint32_t DIAL_NAVY = 0x800000;
-constexpr uint32_t NO_HIGHLIGHT = 0x5C5C5C;
 
 extern GaugeHeader altimeter_gauge;
 extern StringElement altitude_readout, hectopascal_readout, inch_readout;
@@ -59,28 +58,21 @@ const NonlinearityEntry hand_table[] = {
     {32,  3,    0.0}, {32, 60,  500.0}, {32,  3, 1000.0},
 };
 
-constexpr Element header(int32_t kind, int32_t resource, PixelPoint position, PixelPoint offset, uint32_t flags,
-                         Element** children) {
-    return {kind, resource, position, {}, offset, &altimeter_gauge, 0, children, altimeter_failures, flags, 0, 0};
-}
+constexpr records::Owner OWNER{&altimeter_gauge, altimeter_failures};
+constexpr records::StaticImages<OWNER> image{};
+constexpr records::Needles<OWNER> needle{};
+constexpr records::Strings<OWNER> text{};
 
-constexpr StringElement readout(PixelPoint position, Element** children, int32_t source1, StringCallback callback,
-                                int32_t w, int32_t h, int32_t chars, uint32_t colour) {
-    return {header(KIND_STRING, -1, position, {0, 0}, 0x4, children),
-            {{source1}, {0}, {0}},
-            callback, nullptr, 0, w, h, {}, colour, DIAL_NAVY, NO_HIGHLIGHT, {}, "Small Fonts", 400, 1, 0x25, chars, 0,
-            nullptr};
-}
-
-Needle hand{header(KIND_NEEDLE, BMP_HAND, {32, 31}, {2, 2}, 0x7, nullptr), {ALTITUDE}, hand_value, {}, hand_table, 3,
-            /*max degrees per update: turns at once*/ 0};
+// The hand turns at once however far it has to go (0 degrees per update).
+//                   bitmap    pivot     offset  flags  source                  table             degrees per update
+Needle hand = needle(BMP_HAND, {32, 31}, {2, 2}, 0x7,   {ALTITUDE, hand_value}, {hand_table, 3}, 0);
 Element* inch_children[] = {&hand, nullptr};
-//                                         position  children       source                  callback          box     chars colour
-StringElement altitude_readout    = readout({20, 37}, nullptr,       ALTITUDE,               altitude_text,    25, 9, 5,    TEXT_GREY);
-StringElement hectopascal_readout = readout({13, 25}, nullptr,       BAROMETRIC_SETTING_HPA, hectopascal_text, 16, 7, 4,    TEXT_GREEN);
-StringElement inch_readout        = readout({35, 25}, inch_children, BAROMETRIC_SETTING,     inch_text,        20, 7, 5,    TEXT_GREEN);
+//                                       position  box         colour      flags  sources                   callback
+StringElement altitude_readout    = text({20, 37}, {25, 9, 5}, TEXT_GREY,  0x4,   {ALTITUDE},               altitude_text);
+StringElement hectopascal_readout = text({13, 25}, {16, 7, 4}, TEXT_GREEN, 0x4,   {BAROMETRIC_SETTING_HPA}, hectopascal_text);
+StringElement inch_readout        = text({35, 25}, {20, 7, 5}, TEXT_GREEN, 0x4,   {BAROMETRIC_SETTING},     inch_text, inch_children);
 Element* dial_children[] = {&altitude_readout, &hectopascal_readout, &inch_readout, nullptr};
-StaticImage dial{header(KIND_STATIC_IMAGE, BMP_DIAL, {0, 0}, {0, 0}, 0x5, dial_children)};
+StaticImage dial = image(BMP_DIAL, {0, 0}, 0x5, dial_children);
 Element* root_list[] = {&dial};
 
 // Mouse areas: the framing records only

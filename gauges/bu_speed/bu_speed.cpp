@@ -6,6 +6,7 @@
 // Outputs: none to the host; the clicks change the reference speed and its display latch.
 #include "speed_dial.h"
 #include "tarvik/module.h"
+#include "tarvik/records.h"
 
 using namespace tarvik;
 using namespace bu_speed;
@@ -21,8 +22,6 @@ constexpr double POINTER_REST_KT = 0.0;  // the table row the pointer rests on b
 
 constexpr uint32_t TEXT_GREY = 0xC3C3C3;
 constexpr uint32_t TEXT_MAGENTA = 0xFF00FF;
-constexpr uint32_t DIAL_NAVY = 0x800000;
-constexpr uint32_t NO_HIGHLIGHT = 0x5C5C5C;
 
 // Module globals
 double reference_speed = 30.0;  // knots, whole, 30 .. 400; kept for the life of the module
@@ -65,35 +64,21 @@ double reference_marker_value(TokenVar*) {
 // Element records
 const FailureEntry speed_failures[] = {{1, 3}, {0, 0}};
 
-constexpr Element header(int32_t kind, int32_t resource, PixelPoint position, PixelPoint offset, uint32_t flags,
-                         Element** children) {
-    return {kind, resource, position, {}, offset, &speed_gauge, 0, children, speed_failures, flags, 0, 0};
-}
+constexpr records::Owner OWNER{&speed_gauge, speed_failures};
+constexpr records::StaticImages<OWNER> image{};
+constexpr records::Needles<OWNER> needle{};
+constexpr records::Strings<OWNER> text{};
 
-constexpr StringElement readout(PixelPoint position, uint32_t flags, Element** children, int32_t source1,
-                                StringCallback callback, int32_t w, int32_t h, int32_t chars, uint32_t colour) {
-    return {header(KIND_STRING, -1, position, {0, 0}, flags, children),
-            {{source1}, {0}, {0}},
-            callback, nullptr, 0, w, h, {}, colour, DIAL_NAVY, NO_HIGHLIGHT, {}, "Small Fonts", 400, 1, 0x25, chars, 0,
-            nullptr};
-}
-
-constexpr Needle needle(int32_t resource, PixelPoint pivot, PixelPoint offset, Element** children, int32_t source,
-                        ValueCallback callback, const NonlinearityEntry* table) {
-    return {header(KIND_NEEDLE, resource, pivot, offset, 0x7, children), {source}, callback, {}, table, TABLE_ROWS,
-            /*max degrees per update*/ 10};
-}
-
-//                                           position  flags children              source    callback       box    chars colour
-StringElement reference_readout = readout({ 4,  0},    0x6, nullptr,               0,        reference_text, 12, 7, 3,   TEXT_MAGENTA);
-//                                   bitmap                pivot          offset
-Needle reference_marker   = needle(BMP_REFERENCE_MARKER, MARKER_PIVOT,  {-28, 2}, nullptr,          0,        reference_marker_value, REFERENCE_TABLE);
+//                                     position  box         colour        flags  sources    callback
+StringElement reference_readout = text({ 4,  0}, {12, 7, 3}, TEXT_MAGENTA, 0x6,   {},        reference_text);
+//                                 bitmap                pivot          offset    flags  source                              table                          degrees per update
+Needle reference_marker   = needle(BMP_REFERENCE_MARKER, MARKER_PIVOT,  {-28, 2}, 0x7,   {0, reference_marker_value},        {REFERENCE_TABLE, TABLE_ROWS}, 10);
 Element* pointer_children[] = {&reference_readout, &reference_marker, nullptr};
-Needle airspeed_pointer   = needle(BMP_POINTER,          POINTER_PIVOT, {  2, 2}, pointer_children, AIRSPEED, airspeed_pointer_value, AIRSPEED_TABLE);
+Needle airspeed_pointer   = needle(BMP_POINTER,          POINTER_PIVOT, {  2, 2}, 0x7,   {AIRSPEED, airspeed_pointer_value}, {AIRSPEED_TABLE, TABLE_ROWS},  10, pointer_children);
 Element* readout_children[] = {&airspeed_pointer, nullptr};
-StringElement airspeed_readout  = readout({25, 16},    0x4, readout_children,      AIRSPEED, airspeed_text,  15, 9, 3,   TEXT_GREY);
+StringElement airspeed_readout  = text({25, 16}, {15, 9, 3}, TEXT_GREY,    0x4,   {AIRSPEED}, airspeed_text, readout_children);
 Element* dial_children[] = {&airspeed_readout, nullptr};
-StaticImage dial{header(KIND_STATIC_IMAGE, BMP_DIAL, {0, 0}, {0, 0}, 0x5, dial_children)};
+StaticImage dial = image(BMP_DIAL, {0, 0}, 0x5, dial_children);
 Element* root_list[] = {&dial};
 
 // Mouse areas
