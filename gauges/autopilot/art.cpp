@@ -82,13 +82,21 @@ Canvas background() {
 
     // Autopilot engage and autothrottle arm.
     button(c, 5, 8, 14, "A/P");
-    label(c, 32, 1, "A/T");
+    label(c, 24, 1, "A/T ARM");
     c.fill_rect(27, 7, 11, 13, INK);  // the switch's well; the icon sits at (28, 8)
-    label(c, 32, 21, "ARM");
-    c.fill_rect(2, 28, 43, 8, INK);  // the disengage bar
-    c.fill_rect(3, 29, 41, 6, nearest(0x2020A0));
-    label(c, 23, 29, "DISENGAGE", WHITE);
-    button(c, 5, 37, 14, "CLB", "CON", false);
+    c.fill_rect(2, 21, 43, 8, INK);   // the disengage bar
+    c.fill_rect(3, 22, 41, 6, nearest(0x2020A0));
+    label(c, 23, 22, "DISENGAGE", WHITE);
+    // The captain's flight director switch: the flight display draws its lever in this well (its
+    // switch area lies over this end of the strip on the panel), so the well is left empty here.
+    label(c, 6, 31, "FD");
+    c.fill_rect(12, 31, 8, 8, INK);
+    label(c, 25, 31, "ON", GREY);
+    // Climb-continuous: a plain key without a light.
+    c.fill_rect(4, 39, 17, 13, INK);
+    c.fill_rect(5, 40, 15, 11, BUTTON_FACE);
+    label(c, 12, 40, "CLB");
+    label(c, 12, 46, "CON");
 
     // Speed: IAS/MACH changeover between its labels, the window, the knob and the speed hold.
     label(c, 49, 2, "IAS");

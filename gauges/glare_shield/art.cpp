@@ -47,15 +47,14 @@ constexpr PageKey PAGE_KEYS[] = {
 
 art::Recipe gauge_art() {
     return {
-        {4096, 105, 54, "display control panel: minimums, flight director, baro, bearing selector, range and mode keys",
+        {4096, 105, 54, "display control panel: minimums, baro, bearing selector, range and mode keys",
          [] {
              Canvas c(105, 54, PANEL);
              c.rect(0, 0, 105, 54, DARK_GREY);
              step_pair(c, 16, 7, "MINS");
              step_pair(c, 81, 7, "BARO");
-             centred_text(c, 53, 4, "FD", WHITE, 5);
-             key(c, 48, 9, 9, 9, "");
-             c.fill_rect(51, 11, 3, 5, KNOB_LIGHT);
+             // The flight director switch is the flight display's and lies on the mode control panel.
+             centred_text(c, 53, 8, "EFIS", GREY, 5);
 
              // Bearing pointer selectors, the left for the ADF and the right for VOR 2.
              key(c, 6, 22, 11, 11, "");
