@@ -111,22 +111,27 @@ Canvas data_page() {
         int x, label_y, value_y;
         const char* label;
         const char* unit;
+        int unit_x;
     } lines[] = {
-        {6, 8, 15, "GR WT", "klb"},  {6, 22, 29, "FUEL", "klb SENSED"}, {6, 37, 44, "ZFW", "klb"},
-        {70, 9, 16, "Vr", "kt"},     {70, 36, 43, "VREF", "kt"},
+        {6, 8, 15, "GR WT", "klb", 20},
+        {6, 22, 29, "FUEL", "klb SENSED", 20},
+        {6, 37, 44, "ZFW", "klb", 25},  // past the arrowhead of the weight's up half
     };
     for (auto l : lines) {
         text(c, l.x, l.label_y, l.label, GREY, 6);
-        text(c, l.x + 14, l.value_y + 1, l.unit, GREEN, 6);
+        text(c, l.unit_x, l.value_y + 1, l.unit, GREEN, 6);
     }
-    // The zero fuel weight is set here: small arrowheads either side of its value.
+    // Vr and VREF on the right: the readouts fill x 70 to 81, so their unit is in the small face.
+    text(c, 70, 9, "Vr", GREY, 6);
+    text(c, 70, 36, "VREF", GREY, 6);
+    micro_text(c, 83, 17, "KT", GREEN);
+    micro_text(c, 83, 44, "KT", GREEN);
+    // The zero fuel weight is set by clicking the left (down) or right (up) half of its value: small
+    // arrowheads either side of it.
     outlined_triangle(c, 1.5, 48.5, 4.5, 45.5, 4.5, 51.5, WHITE, WHITE);
-    outlined_triangle(c, 88.5, 48.5, 85.5, 45.5, 85.5, 51.5, WHITE, WHITE);
+    outlined_triangle(c, 21.5, 48.5, 18.5, 45.5, 18.5, 51.5, WHITE, WHITE);
     outlined_triangle(c, 3.5, 60, 7.5, 56, 7.5, 64, WHITE, WHITE);
     text(c, 10, 57, "INDEX", WHITE, 6);
-    // Arming prompts lie right of the page, beside the Vr and VREF lines.
-    text(c, 84, 17, ">", WHITE, 6);
-    text(c, 84, 44, ">", WHITE, 6);
     return c;
 }
 
