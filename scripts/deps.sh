@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the tools need; does nothing if all are there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libpixman-1-dev libsdl2-dev libfreetype-dev
   nlohmann-json3-dev libcli11-dev libtomlplusplus-dev libfmt-dev
