@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "capture_sink.h"
 #include "gauge_harness.h"
 #include "tarvik/audio.h"
 #include "tarvik/dsound.h"
@@ -67,18 +68,8 @@ Bytes wave(const Bytes& format, const Bytes& data) { return riff("WAVE", chunk("
 
 const Bytes GOOD = wave(format_body(1, 8000, 8), samples(1, 8, 800, 0x20));
 
-// A sink that keeps what the mixer renders, as interleaved stereo samples.
-std::vector<int16_t> captured;
-bool capture_open(audio::SinkDevice&, const char*, std::string&) {
-    captured.clear();
-    return true;
-}
-void capture_play(audio::SinkDevice&, const int16_t* f, size_t n) { captured.insert(captured.end(), f, f + 2 * n); }
-void capture_close(audio::SinkDevice&) {}
-const audio::SinkBootstrap CAPTURE = {"capture", "keeps the frames", [](audio::SinkImpl& i) {
-                                          i = {capture_open, capture_play, capture_close};
-                                          return true;
-                                      }};
+using testing_support::captured;
+using testing_support::CAPTURE;
 
 bool all_silent(const std::vector<int16_t>& s) {
     for (int16_t v : s)

@@ -13,6 +13,7 @@
 
 #include "gauge_harness.h"
 #include "host/host.h"
+#include "recording_host.h"
 #include "tarvik/vars.h"
 #include "tarvik/win32.h"
 
@@ -160,27 +161,9 @@ TEST(AutopilotRecords, EntryPointAsksForNoThreadNotifications) {
     EXPECT_EQ(tarvik_thread_library_calls_disabled(), before + 1);
 }
 
-struct Recorder {
-    std::vector<host::ServiceCall> calls;
-    std::vector<int> slots() const {
-        std::vector<int> s;
-        for (auto& c : calls) s.push_back(c.slot);
-        return s;
-    }
-    std::vector<int32_t> tokens(int slot) const {
-        std::vector<int32_t> t;
-        for (auto& c : calls)
-            if (c.slot == slot) t.push_back(static_cast<const TokenVar*>(c.subject)->token);
-        return t;
-    }
-};
-
 TEST(AutopilotRecords, EightStandaloneVariablesBoundAndRefreshedInOrder) {
-    host::MemoryVariables vars;
-    host::EventLog keys;
-    host::Host h(vars, keys);
-    Recorder rec;
-    h.on_service_call = [&](const host::ServiceCall& c) { rec.calls.push_back(c); };
+    testing_support::RecordingHost rec;
+    host::Host& h = rec.host();
     host::Status st;
     host::GaugeInstance* g = h.add_gauge(testing_support::module_path("TARVIK_AUTOPILOT"), st);
     ASSERT_TRUE(g) << st.message;

@@ -35,11 +35,8 @@ TEST(StandbyAltimeter, RecordsAndBitmaps) {
     expect_bitmaps(g, {{4096, 65, 64}, {8192, 32, 5}});
     expect_mouse_areas(g, {});
     for (size_t i = 0; i < g.gauge().elements.size(); ++i) {
-        const tarvik::FailureEntry* f = g.element(i).element->failures;
-        ASSERT_NE(f, nullptr) << i;
-        EXPECT_EQ(f[0].key, 1);
-        EXPECT_EQ(f[0].action, 3);
-        EXPECT_EQ(f[1].key | f[1].action, 0);
+        SCOPED_TRACE("element " + std::to_string(i));
+        expect_one_failure(g.element(i).element->failures, 1, 3);
     }
 
     struct StringRow {
@@ -55,7 +52,7 @@ TEST(StandbyAltimeter, RecordsAndBitmaps) {
     };
     for (const auto& r : strings) {
         SCOPED_TRACE(r.element);
-        const auto& s = *reinterpret_cast<const tarvik::StringElement*>(g.element(r.element).element);
+        const auto& s = string_of(g, r.element);
         EXPECT_EQ(s.source[0].token, r.token);
         EXPECT_EQ(s.source[1].token | s.source[2].token, 0);
         EXPECT_EQ(s.box_width, r.w);

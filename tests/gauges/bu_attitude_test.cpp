@@ -34,11 +34,8 @@ TEST(StandbyAttitude, RecordsAndBitmaps) {
     expect_bitmaps(g, {{4096, 63, 64}, {8192, 256, 256}, {8195, 63, 64}, {8208, 3, 5}});
     expect_mouse_areas(g, {});
     for (size_t i = 0; i < g.gauge().elements.size(); ++i) {
-        const tarvik::FailureEntry* f = g.element(i).element->failures;
-        ASSERT_NE(f, nullptr) << i;
-        EXPECT_EQ(f[0].key, 8);
-        EXPECT_EQ(f[0].action, 0);
-        EXPECT_EQ(f[1].key | f[1].action, 0);
+        SCOPED_TRACE("element " + std::to_string(i));
+        expect_one_failure(g.element(i).element->failures, 8, 0);
     }
 
     const auto& sphere = *reinterpret_cast<const tarvik::Sprite*>(g.element(SPHERE).element);

@@ -44,11 +44,8 @@ TEST(StandbyAirspeed, RecordsAndBitmaps) {
                               {0, 59, 11, 11, tarvik::CURSOR_ACTION, tarvik::CLICK, 0},
                           });
     for (size_t i = 0; i < g.gauge().elements.size(); ++i) {
-        const tarvik::FailureEntry* f = g.element(i).element->failures;
-        ASSERT_NE(f, nullptr) << i;
-        EXPECT_EQ(f[0].key, 1);
-        EXPECT_EQ(f[0].action, 3);
-        EXPECT_EQ(f[1].key | f[1].action, 0);
+        SCOPED_TRACE("element " + std::to_string(i));
+        expect_one_failure(g.element(i).element->failures, 1, 3);
     }
 
     struct StringRow {
@@ -58,7 +55,7 @@ TEST(StandbyAirspeed, RecordsAndBitmaps) {
         uint32_t colour;
     };
     for (const StringRow& r : {StringRow{AIRSPEED_READOUT, 61, 15, 9, 0xC3C3C3}, StringRow{REFERENCE_READOUT, 0, 12, 7, 0xFF00FF}}) {
-        const auto& s = *reinterpret_cast<const tarvik::StringElement*>(g.element(r.element).element);
+        const auto& s = string_of(g, r.element);
         EXPECT_EQ(s.source[0].token, r.token);
         EXPECT_EQ(s.box_width, r.w);
         EXPECT_EQ(s.box_height, r.h);

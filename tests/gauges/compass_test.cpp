@@ -30,11 +30,7 @@ TEST(StandbyCompass, RecordsAndBitmaps) {
     expect_bitmaps(g, {{4096, 331, 15}, {4099, 43, 15}});
     expect_mouse_areas(g, {});
     EXPECT_EQ(g.element(WINDOW).element->failures, nullptr);
-    const tarvik::FailureEntry* f = g.element(CARD).element->failures;
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f[0].key, 12);
-    EXPECT_EQ(f[0].action, 1);
-    EXPECT_EQ(f[1].key | f[1].action, 0);
+    expect_one_failure(g.element(CARD).element->failures, 12, 1);
 
     const auto& card = *reinterpret_cast<const tarvik::MovingImage*>(g.element(CARD).element);
     EXPECT_EQ(card.x.source.token, 83);

@@ -59,6 +59,34 @@ inline void expect_bitmaps(testing_support::GaugeHarness& g, const std::vector<B
     EXPECT_EQ(m.bitmap_numbers(), numbers);
 }
 
+// An element that draws a string, by its index in drawing order.
+inline const tarvik::StringElement& string_of(testing_support::GaugeHarness& g, size_t index) {
+    return *reinterpret_cast<const tarvik::StringElement*>(g.element(index).element);
+}
+
+// A highlight list holds exactly these entries, then the zero entry that ends it.
+inline void expect_highlight_list(const tarvik::HighlightEntry* list,
+                                  const std::vector<tarvik::HighlightEntry>& rows) {
+    ASSERT_NE(list, nullptr);
+    size_t n = 0;
+    for (; list[n].selection != 0; ++n) {
+        ASSERT_LT(n, rows.size());
+        EXPECT_EQ(list[n].selection, rows[n].selection);
+        EXPECT_EQ(list[n].first, rows[n].first);
+        EXPECT_EQ(list[n].last, rows[n].last);
+    }
+    EXPECT_EQ(n, rows.size());
+    EXPECT_EQ(list[n].first | list[n].last, 0);
+}
+
+// A failure list holds the one entry (key, action), then the zero entry that ends it.
+inline void expect_one_failure(const tarvik::FailureEntry* list, int32_t key, int32_t action) {
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list[0].key, key);
+    EXPECT_EQ(list[0].action, action);
+    EXPECT_EQ(list[1].key | list[1].action, 0);
+}
+
 // One child area. A null handler expectation means an event area; otherwise the area must call a
 // handler and send no event of its own.
 struct AreaRow {

@@ -45,7 +45,7 @@ TEST(MiscGauge, RecordsAndBitmaps) {
     expect_mouse_areas(g, areas);
     for (size_t i = 0; i < g.gauge().elements.size(); ++i) EXPECT_EQ(g.element(i).element->failures, nullptr);
     for (size_t i = DIGIT_1; i < DIGIT_1 + 4; ++i) {
-        const auto& s = *reinterpret_cast<const tarvik::StringElement*>(g.element(i).element);
+        const auto& s = string_of(g, i);
         EXPECT_EQ(s.source[0].token | s.source[1].token | s.source[2].token, 0);
         EXPECT_EQ(s.box_width, 5);
         EXPECT_EQ(s.box_height, 9);

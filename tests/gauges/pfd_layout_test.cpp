@@ -6,6 +6,7 @@
 
 #include "host/catalogue.h"
 #include "pfd_fixture.h"
+#include "recording_host.h"
 
 namespace {
 
@@ -160,20 +161,14 @@ TEST(PfdLayout, StringBoxesAndColours) {
 
 TEST(PfdLayout, StandaloneVariablesBoundAndRefreshedInOrder) {
     const int32_t order[] = {43, 44, 103, 108, 106, 124, 115, 117, 105, 112, 111, 60, 334, 329, 79};
-    host::MemoryVariables vars;
-    host::EventLog keys;
-    host::Host h(vars, keys);
-    std::vector<int32_t> bound, refreshed;
-    h.on_service_call = [&](const host::ServiceCall& c) {
-        if (c.slot == 38) bound.push_back(static_cast<const TokenVar*>(c.subject)->token);
-        if (c.slot == 40) refreshed.push_back(static_cast<const TokenVar*>(c.subject)->token);
-    };
+    testing_support::RecordingHost rec;
+    host::Host& h = rec.host();
     host::Status st;
     host::GaugeInstance* g = h.add_gauge(testing_support::module_path("TARVIK_PFD"), st);
     ASSERT_TRUE(g) << st.message;
     h.frame(*g);
-    EXPECT_EQ(bound, std::vector<int32_t>(std::begin(order), std::end(order)));
-    EXPECT_EQ(refreshed, bound);
+    EXPECT_EQ(rec.tokens(38), std::vector<int32_t>(std::begin(order), std::end(order)));
+    EXPECT_EQ(rec.tokens(40), rec.tokens(38));
 }
 
 TEST(PfdLayout, MouseAreas) {

@@ -15,10 +15,6 @@ using testing_support::GaugeHarness;
 constexpr size_t ATIS = 1, NAV1 = 2, NAV2 = 3, ADF = 4, XPDR = 5;
 constexpr uint32_t HIGHLIGHT_YELLOW = 0x00FFFF;
 
-const tarvik::StringElement& string_of(GaugeHarness& g, size_t i) {
-    return *reinterpret_cast<const tarvik::StringElement*>(g.element(i).element);
-}
-
 TEST(AuxiliaryRadio, RecordsAndBitmaps) {
     GaugeHarness g("TARVIK_SUB_RADIO");
     EXPECT_STREQ(g.gauge().header->name, "TRAVIK_SUB_RADIO");
@@ -69,16 +65,7 @@ TEST(AuxiliaryRadio, RecordsAndBitmaps) {
         ASSERT_NE(s.failures, nullptr);
         EXPECT_EQ(s.failures[0].key, 1);
         EXPECT_EQ(s.failures[0].action, 3);
-        ASSERT_NE(s.highlights, nullptr);
-        size_t n = 0;
-        for (; s.highlights[n].selection != 0; ++n) {
-            ASSERT_LT(n, r.highlights.size());
-            EXPECT_EQ(s.highlights[n].selection, r.highlights[n].selection);
-            EXPECT_EQ(s.highlights[n].first, r.highlights[n].first);
-            EXPECT_EQ(s.highlights[n].last, r.highlights[n].last);
-        }
-        EXPECT_EQ(n, r.highlights.size());
-        EXPECT_EQ(s.highlights[n].first | s.highlights[n].last, 0);
+        expect_highlight_list(s.highlights, r.highlights);
     }
 }
 

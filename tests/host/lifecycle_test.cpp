@@ -5,6 +5,7 @@
 
 #include "gauge_harness.h"
 #include "host/host.h"
+#include "recording_host.h"
 #include "tarvik/win32.h"
 
 namespace {
@@ -12,21 +13,9 @@ namespace {
 using testing_support::module_path;
 using testing_support::test_modules;
 
-struct Recorder {
-    std::vector<host::ServiceCall> calls;
-    std::vector<int> slots() const {
-        std::vector<int> s;
-        for (auto& c : calls) s.push_back(c.slot);
-        return s;
-    }
-};
-
 TEST(Lifecycle, StandardRoutinesCallTheServicesInOrder) {
-    host::MemoryVariables vars;
-    host::EventLog keys;
-    host::Host h(vars, keys);
-    Recorder rec;
-    h.on_service_call = [&](const host::ServiceCall& c) { rec.calls.push_back(c); };
+    testing_support::RecordingHost rec;
+    host::Host& h = rec.host();
     host::Status st;
     host::GaugeInstance* g = h.add_gauge(module_path("TARVIK_GEAR"), st);
     ASSERT_TRUE(g) << st.message;
@@ -45,11 +34,8 @@ TEST(Lifecycle, StandardRoutinesCallTheServicesInOrder) {
 }
 
 TEST(Lifecycle, GaugeWithoutStandaloneVariablesBindsNone) {
-    host::MemoryVariables vars;
-    host::EventLog keys;
-    host::Host h(vars, keys);
-    Recorder rec;
-    h.on_service_call = [&](const host::ServiceCall& c) { rec.calls.push_back(c); };
+    testing_support::RecordingHost rec;
+    host::Host& h = rec.host();
     host::Status st;
     host::GaugeInstance* g = h.add_gauge(test_modules() / "TEST_WALK.gau", st);
     ASSERT_TRUE(g) << st.message;

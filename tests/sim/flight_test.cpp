@@ -8,11 +8,13 @@
 #include "sim/simulation.h"
 #include "sim/state_file.h"
 #include "sim/world.h"
+#include "sim_steps.h"
 
 namespace {
 
 using namespace tarvik;
 using sim::Simulation;
+using testing_support::run;
 
 constexpr double VS_FPM = 0.76884375;
 
@@ -30,15 +32,6 @@ Simulation airborne(double altitude_ft, double ias_kt) {
     s.set(AUTOPILOT_SELECTED_ALTITUDE, altitude_ft);
     s.settle();
     return s;
-}
-
-template <typename F>
-void run(Simulation& s, double seconds, F each) {
-    const int n = static_cast<int>(std::lround(seconds / sim::STEP_S));
-    for (int k = 0; k < n; ++k) {
-        s.step();
-        each();
-    }
 }
 
 // Full thrust and idle, with the vertical speed wheel turned as a pilot would to hold 250 kt: the

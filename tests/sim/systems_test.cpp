@@ -8,11 +8,13 @@
 
 #include "sim/simulation.h"
 #include "sim/state_file.h"
+#include "sim_steps.h"
 
 namespace {
 
 using namespace tarvik;
 using sim::Simulation;
+using testing_support::run;
 
 constexpr double PCT = 16384.0 / 100.0;
 
@@ -21,16 +23,6 @@ Simulation from_state(const char* name) {
     auto st = sim::load_state(s, sim::states_folder() / name);
     EXPECT_TRUE(st) << st.message;
     return s;
-}
-
-// Runs step by step, calling `each` after every step.
-template <typename F>
-void run(Simulation& s, double seconds, F each) {
-    const int n = static_cast<int>(std::lround(seconds / sim::STEP_S));
-    for (int k = 0; k < n; ++k) {
-        s.step();
-        each();
-    }
 }
 
 TEST(SimGear, LegsTravelOverSecondsAndStopExactlyAtTheEnds) {

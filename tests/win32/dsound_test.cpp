@@ -10,6 +10,7 @@
 #include <fstream>
 #include <vector>
 
+#include "capture_sink.h"
 #include "tarvik/audio.h"
 #include "tarvik/audio_sdl.h"
 #include "tarvik/dsound.h"
@@ -18,18 +19,8 @@ namespace {
 
 namespace audio = tarvik::audio;
 
-// A sink that keeps what the mixer renders.
-std::vector<int16_t> captured;
-bool capture_open(audio::SinkDevice&, const char*, std::string&) {
-    captured.clear();
-    return true;
-}
-void capture_play(audio::SinkDevice&, const int16_t* f, size_t n) { captured.insert(captured.end(), f, f + 2 * n); }
-void capture_close(audio::SinkDevice&) {}
-const audio::SinkBootstrap CAPTURE = {"capture", "keeps the frames", [](audio::SinkImpl& i) {
-                                          i = {capture_open, capture_play, capture_close};
-                                          return true;
-                                      }};
+using testing_support::captured;
+using testing_support::CAPTURE;
 
 WAVEFORMATEX pcm(WORD channels, DWORD rate, WORD bits) {
     const WORD align = static_cast<WORD>(channels * bits / 8);

@@ -6,6 +6,7 @@
 
 #include "eicas_fixture.h"
 #include "../gauge_records.h"
+#include "recording_host.h"
 
 namespace {
 
@@ -77,10 +78,8 @@ TEST(EicasLayout, HeaderFailureListsAndBackground) {
             EXPECT_EQ(f, nullptr);
             continue;
         }
-        ASSERT_NE(f, nullptr) << "element " << i;
-        EXPECT_EQ(f[0].key, 1) << "element " << i;
-        EXPECT_EQ(f[0].action, 2) << "element " << i;
-        EXPECT_EQ(f[1].key | f[1].action, 0) << "element " << i;
+        SCOPED_TRACE("element " + std::to_string(i));
+        expect_one_failure(f, 1, 2);
     }
 }
 
@@ -144,7 +143,7 @@ TEST(EicasLayout, ElementSourcesAndParameters) {
         {FUEL, {303, 304, 305}, 20, 7, 5, 0xC3C3C3},
     };
     for (const auto& r : strings) {
-        const auto& s = *reinterpret_cast<const StringElement*>(g.element(r.element).element);
+        const auto& s = string_of(g, r.element);
         SCOPED_TRACE("element " + std::to_string(r.element));
         for (int k = 0; k < 3; ++k) EXPECT_EQ(s.source[k].token, r.sources[k]);
         EXPECT_EQ(s.box_width, r.w);
@@ -192,20 +191,14 @@ TEST(EicasLayout, ThrustLeverMarkerTables) {
 // a tick set before a frame is the tick every timer of that frame sees.
 TEST(EicasLayout, StandaloneVariablesBoundAndRefreshedInOrder) {
     const std::vector<int32_t> order = {131, 166, 1, 61, 68};
-    host::MemoryVariables vars;
-    host::EventLog keys;
-    host::Host h(vars, keys);
-    std::vector<int32_t> bound, refreshed;
-    h.on_service_call = [&](const host::ServiceCall& c) {
-        if (c.slot == 38) bound.push_back(static_cast<const TokenVar*>(c.subject)->token);
-        if (c.slot == 40) refreshed.push_back(static_cast<const TokenVar*>(c.subject)->token);
-    };
+    testing_support::RecordingHost rec;
+    host::Host& h = rec.host();
     host::Status st;
     host::GaugeInstance* g = h.add_gauge(testing_support::module_path("TARVIK_EICAS"), st);
     ASSERT_TRUE(g) << st.message;
-    EXPECT_EQ(bound, order);
+    EXPECT_EQ(rec.tokens(38), order);
     h.frame(*g);
-    EXPECT_EQ(refreshed, order);
+    EXPECT_EQ(rec.tokens(40), order);
 }
 
 TEST(EicasLayout, MouseAreas) {

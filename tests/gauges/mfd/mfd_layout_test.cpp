@@ -6,6 +6,7 @@
 
 #include "../gauge_records.h"
 #include "mfd_fixture.h"
+#include "recording_host.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ using namespace mfd_test;
 using namespace tarvik;
 using gauge_records::AreaRow;
 using gauge_records::ElementRow;
+using gauge_records::expect_one_failure;
+using gauge_records::string_of;
 
 TEST(MfdLayout, ElementChainInOrder) {
     Mfd g;
@@ -71,11 +74,8 @@ TEST(MfdLayout, ElementChainInOrder) {
     // Every element but the background carries the one failure list (1, 3).
     EXPECT_EQ(g.element(BACKGROUND).element->failures, nullptr);
     for (size_t i = PAGE_IMAGE; i < ELEMENT_COUNT; ++i) {
-        const FailureEntry* f = g.element(i).element->failures;
-        ASSERT_NE(f, nullptr) << i;
-        EXPECT_EQ(f[0].key, 1) << i;
-        EXPECT_EQ(f[0].action, 3) << i;
-        EXPECT_EQ(f[1].key | f[1].action, 0) << i;
+        SCOPED_TRACE("element " + std::to_string(i));
+        expect_one_failure(g.element(i).element->failures, 1, 3);
     }
 }
 
@@ -83,9 +83,7 @@ TEST(MfdLayout, SourcesAndParameters) {
     Mfd g;
     auto icon = [&](El e) -> const Icon& { return *reinterpret_cast<const Icon*>(g.element(e).element); };
     auto slider = [&](El e) -> const Slider& { return *reinterpret_cast<const Slider*>(g.element(e).element); };
-    auto string = [&](El e) -> const StringElement& {
-        return *reinterpret_cast<const StringElement*>(g.element(e).element);
-    };
+    auto string = [&](El e) -> const StringElement& { return string_of(g, e); };
 
     const struct {
         El e;
@@ -192,20 +190,14 @@ TEST(MfdLayout, Bitmaps) {
 }
 
 TEST(MfdLayout, StandaloneVariablesBoundAndRefreshedInOrder) {
-    host::MemoryVariables vars;
-    host::EventLog keys;
-    host::Host h(vars, keys);
-    std::vector<int32_t> bound, refreshed;
-    h.on_service_call = [&](const host::ServiceCall& c) {
-        if (c.slot == 38) bound.push_back(static_cast<const TokenVar*>(c.subject)->token);
-        if (c.slot == 40) refreshed.push_back(static_cast<const TokenVar*>(c.subject)->token);
-    };
+    testing_support::RecordingHost rec;
+    host::Host& h = rec.host();
     host::Status st;
     host::GaugeInstance* g = h.add_gauge(testing_support::module_path("TARVIK_MFD"), st);
     ASSERT_TRUE(g) << st.message;
     h.frame(*g);
-    EXPECT_EQ(bound, (std::vector<int32_t>{61, 131, 166, 11}));
-    EXPECT_EQ(refreshed, bound);
+    EXPECT_EQ(rec.tokens(38), (std::vector<int32_t>{61, 131, 166, 11}));
+    EXPECT_EQ(rec.tokens(40), rec.tokens(38));
     EXPECT_EQ(g->mouse_background.x, 148);
     EXPECT_EQ(g->mouse_background.y, 99);
 }

@@ -85,10 +85,8 @@ TEST(NdLayout, RecordsBitmapsAndKeys) {
             EXPECT_EQ(f, nullptr) << i;
             continue;
         }
-        ASSERT_NE(f, nullptr) << i;
-        EXPECT_EQ(f[0].key, 1);
-        EXPECT_EQ(f[0].action, 3);
-        EXPECT_EQ(f[1].key | f[1].action, 0);
+        SCOPED_TRACE("element " + std::to_string(i));
+        expect_one_failure(f, 1, 3);
     }
 }
 
@@ -170,7 +168,7 @@ TEST(NdLayout, StringBoxesColoursAndSources) {
         {NAV2_DME, 25, 8, 5, GREEN, NAV2_DME_DISTANCE, 0},
     };
     for (const Row& r : rows) {
-        const auto& s = *reinterpret_cast<const StringElement*>(g.element(r.e).element);
+        const auto& s = string_of(g, r.e);
         SCOPED_TRACE(r.e);
         EXPECT_EQ(s.box_width, r.w);
         EXPECT_EQ(s.box_height, r.h);

@@ -15,6 +15,7 @@
 #include "gauge_harness.h"
 #include "../gauge_records.h"
 #include "host/compositor.h"
+#include "recording_host.h"
 #include "sim/simulation.h"
 #include "tarvik/selection.h"
 #include "tarvik/vars.h"
@@ -71,10 +72,6 @@ void click(GaugeHarness& g, Point p, int times = 1) {
     for (int i = 0; i < times; ++i) ASSERT_TRUE(g.click(p.x, p.y)) << "no area at " << p.x << "," << p.y;
 }
 
-const StringElement& string_of(GaugeHarness& g, size_t i) {
-    return *reinterpret_cast<const StringElement*>(g.element(i).element);
-}
-
 // Brings a head's standby frequency to `bcd` (four digits of MHz - 100) the way a pilot could: tune
 // the active frequency there and transfer it. Standby frequencies are module state that outlives a
 // gauge instance while the module stays loaded, so tests set them rather than assume them.
@@ -115,11 +112,8 @@ TEST(RadioRecords, ElementTreeBitmapsAndAreasAsThePanelLaysThemOut) {
 
     EXPECT_EQ(g.element(BACKGROUND).element->failures, nullptr);
     for (size_t i = FRQ; i <= NAV2_OFF_ON; ++i) {
-        const FailureEntry* f = g.element(i).element->failures;
-        ASSERT_NE(f, nullptr) << "element " << i;
-        EXPECT_EQ(f[0].key, 1);
-        EXPECT_EQ(f[0].action, 3);
-        EXPECT_EQ(f[1].key | f[1].action, 0);
+        SCOPED_TRACE("element " + std::to_string(i));
+        expect_one_failure(g.element(i).element->failures, 1, 3);
     }
     for (size_t i : {NAV1_OFF_ON, NAV2_OFF_ON}) {
         const auto& icon = *reinterpret_cast<const Icon*>(g.element(i).element);
@@ -166,11 +160,8 @@ TEST(RadioRecords, ElementTreeBitmapsAndAreasAsThePanelLaysThemOut) {
 // The standard lifecycle with no standalone variable: no initialize_var or lookup_var, the mouse list
 // installed after the elements (with the loaded background's size) and unregistered before they go.
 TEST(RadioRecords, LifecycleCallsTheStandardServicesInOrder) {
-    host::MemoryVariables vars;
-    host::EventLog keys;
-    host::Host h(vars, keys);
-    std::vector<int> slots;
-    h.on_service_call = [&](const host::ServiceCall& c) { slots.push_back(c.slot); };
+    testing_support::RecordingHost rec;
+    host::Host& h = rec.host();
     host::Status st;
     host::GaugeInstance* g = h.add_gauge(testing_support::module_path("TARVIK_RADIO"), st);
     ASSERT_TRUE(g) << st.message;
@@ -179,7 +170,7 @@ TEST(RadioRecords, LifecycleCallsTheStandardServicesInOrder) {
     EXPECT_EQ(g->mouse_background.y, 113);
     h.remove_gauge(g);
     std::vector<int> lifecycle;  // the calls the routines make, without any query pass the host runs
-    for (int s : slots)
+    for (int s : rec.slots())
         if (s != 24) lifecycle.push_back(s);
     EXPECT_EQ(lifecycle, (std::vector<int>{25, 32, 33, 26, 27, 28, 29, 34, 31}));
 }
@@ -231,16 +222,7 @@ TEST(RadioRecords, StringsFontsColoursAndHighlightLists) {
             EXPECT_EQ(s.highlights, nullptr);
             continue;
         }
-        ASSERT_NE(s.highlights, nullptr);
-        size_t n = 0;
-        for (; s.highlights[n].selection != 0; ++n) {
-            ASSERT_LT(n, r.highlights.size());
-            EXPECT_EQ(s.highlights[n].selection, r.highlights[n].selection);
-            EXPECT_EQ(s.highlights[n].first, r.highlights[n].first);
-            EXPECT_EQ(s.highlights[n].last, r.highlights[n].last);
-        }
-        EXPECT_EQ(n, r.highlights.size());
-        EXPECT_EQ(s.highlights[n].first | s.highlights[n].last, 0);
+        expect_highlight_list(s.highlights, r.highlights);
     }
 }
 
