@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gauge_harness.h"
+#include "gauge_records.h"
 #include "host/host.h"
 #include "recording_host.h"
 #include "tarvik/vars.h"
@@ -21,6 +22,7 @@ namespace {
 
 using testing_support::GaugeHarness;
 using namespace tarvik;
+using gauge_records::expect_readout_style;
 
 // Elements in drawing order: the background, its nine icons, then the five windows under the
 // IAS/MACH indicator.
@@ -129,13 +131,7 @@ TEST(AutopilotRecords, ElementTreeAsThePanelLaysItOut) {
             auto& str = static_cast<const StringElement&>(e);
             EXPECT_EQ(str.source[0].token, r.source);
             EXPECT_EQ(str.text_colour, 0xC3C3C3u);
-            EXPECT_EQ(str.background_colour, 0x800000u);
-            EXPECT_EQ(str.highlight_colour, 0x5C5C5Cu);
-            EXPECT_STREQ(str.font_face, "Small Fonts");
-            EXPECT_EQ(str.weight, 400);
-            EXPECT_EQ(str.charset, 1);
-            EXPECT_EQ(str.draw_flags, 0x25u);
-            EXPECT_EQ(str.highlights, nullptr);
+            expect_readout_style(str);
         }
     }
     auto& speed = static_cast<const StringElement&>(*g.element(SPEED).element);

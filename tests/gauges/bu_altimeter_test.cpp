@@ -59,13 +59,7 @@ TEST(StandbyAltimeter, RecordsAndBitmaps) {
         EXPECT_EQ(s.box_height, r.h);
         EXPECT_EQ(s.char_count, r.chars);
         EXPECT_EQ(s.text_colour, r.colour);
-        EXPECT_EQ(s.background_colour, 0x800000u);
-        EXPECT_EQ(s.highlight_colour, 0x5C5C5Cu);
-        EXPECT_STREQ(s.font_face, "Small Fonts");
-        EXPECT_EQ(s.weight, 400);
-        EXPECT_EQ(s.charset, 1);
-        EXPECT_EQ(s.draw_flags, 0x25u);
-        EXPECT_EQ(s.highlights, nullptr);
+        expect_readout_style(s);
     }
 
     const auto& hand = *reinterpret_cast<const tarvik::Needle*>(g.element(HAND).element);

@@ -64,6 +64,18 @@ inline const tarvik::StringElement& string_of(testing_support::GaugeHarness& g, 
     return *reinterpret_cast<const tarvik::StringElement*>(g.element(index).element);
 }
 
+// The look every plain readout shares: light-off background, grey highlight, the small face at
+// normal weight, and no highlight list.
+inline void expect_readout_style(const tarvik::StringElement& s) {
+    EXPECT_EQ(s.background_colour, 0x800000u);
+    EXPECT_EQ(s.highlight_colour, 0x5C5C5Cu);
+    EXPECT_STREQ(s.font_face, "Small Fonts");
+    EXPECT_EQ(s.weight, 400);
+    EXPECT_EQ(s.charset, 1);
+    EXPECT_EQ(s.draw_flags, 0x25u);
+    EXPECT_EQ(s.highlights, nullptr);
+}
+
 // A highlight list holds exactly these entries, then the zero entry that ends it.
 inline void expect_highlight_list(const tarvik::HighlightEntry* list,
                                   const std::vector<tarvik::HighlightEntry>& rows) {

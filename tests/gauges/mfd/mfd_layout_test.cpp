@@ -15,6 +15,7 @@ using namespace tarvik;
 using gauge_records::AreaRow;
 using gauge_records::ElementRow;
 using gauge_records::expect_one_failure;
+using gauge_records::expect_readout_style;
 using gauge_records::string_of;
 
 TEST(MfdLayout, ElementChainInOrder) {
@@ -159,13 +160,7 @@ TEST(MfdLayout, SourcesAndParameters) {
         EXPECT_EQ(s.source[2].token, r.third);
         EXPECT_NE(s.callback, nullptr);
         EXPECT_EQ(s.text_colour, 0xC3C3C3u);
-        EXPECT_EQ(s.background_colour, 0x800000u);
-        EXPECT_EQ(s.highlight_colour, 0x5C5C5Cu);
-        EXPECT_STREQ(s.font_face, "Small Fonts");
-        EXPECT_EQ(s.weight, 400);
-        EXPECT_EQ(s.charset, 1);
-        EXPECT_EQ(s.draw_flags, 0x25u);
-        EXPECT_EQ(s.highlights, nullptr);
+        expect_readout_style(s);
     }
 }
 

@@ -174,16 +174,10 @@ TEST(NdLayout, StringBoxesColoursAndSources) {
         EXPECT_EQ(s.box_height, r.h);
         EXPECT_EQ(s.char_count, r.chars);
         EXPECT_EQ(s.text_colour, r.colour);
-        EXPECT_EQ(s.background_colour, 0x800000u);
-        EXPECT_EQ(s.highlight_colour, 0x5C5C5Cu);
-        EXPECT_STREQ(s.font_face, "Small Fonts");
-        EXPECT_EQ(s.weight, 400);
-        EXPECT_EQ(s.charset, 1);
-        EXPECT_EQ(s.draw_flags, 0x25u);
+        expect_readout_style(s);
         EXPECT_EQ(s.source[0].token, r.first);
         EXPECT_EQ(s.source[1].token, r.second);
         EXPECT_EQ(s.source[2].token, 0);
-        EXPECT_EQ(s.highlights, nullptr);
     }
 }
 
