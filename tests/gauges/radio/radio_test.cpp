@@ -470,7 +470,9 @@ TEST(RadioTuning, TransferRoundTripThroughTheSimulation) {
         h.frame(*g);
         EXPECT_EQ(text(head->active), standby);
         EXPECT_EQ(text(head->standby), active);
-        if (head == &NAV1_HEAD) EXPECT_EQ(text(FRQ), standby);
+        if (head == &NAV1_HEAD) {
+            EXPECT_EQ(text(FRQ), standby);
+        }
         ASSERT_TRUE(h.click(*g, head->transfer.x, head->transfer.y));
         h.frame(*g);
         EXPECT_EQ(text(head->active), active);

@@ -206,7 +206,9 @@ TEST(ThrottleQuadrant, ClicksSendTheirEvents) {
             }
             ASSERT_EQ(ev.size(), 1u);
             EXPECT_EQ(ev[0].id, c.event);
-            if (c.event == SPOILERS_SET) EXPECT_EQ(ev[0].parameter, c.parameter);
+            if (c.event == SPOILERS_SET) {
+                EXPECT_EQ(ev[0].parameter, c.parameter);
+            }
         }
     }
 }
