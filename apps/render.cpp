@@ -30,10 +30,14 @@ void scale_image(const host::Framebuffer& in, double scale, host::Filter filter,
     host::blit_scaled(src, 0, 0, scale, filter, out.frame_rect(), out);
 }
 
+// A module file, a module name or a gauge name; anything else is a panel file (a .cfg, or an
+// existing file that is not a module), so a missing panel file is reported as one.
 bool looks_like_module(const std::string& what) {
     const std::filesystem::path p(what);
     std::error_code ec;
-    return p.extension() == ".gau" || !std::filesystem::is_regular_file(p, ec);
+    if (p.extension() == ".gau") return true;
+    if (p.extension() == ".cfg") return false;
+    return !std::filesystem::is_regular_file(p, ec);
 }
 
 }  // namespace
