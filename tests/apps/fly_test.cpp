@@ -24,14 +24,15 @@ std::string read(const fs::path& p) {
 }
 
 // A panel of the gauges the approach needs to show and to be clicked: the autopilot panel, the
-// flight display and the aural alert.
+// flight display, the engine display (its autobrake selector) and the aural alert.
 fs::path small_panel(const fs::path& dir) {
     fs::create_directories(dir);
     const fs::path p = dir / "small.cfg";
-    std::ofstream(p) << "[Window Titles]\nWindow00=Main\n\n[Window00]\nposition=0,0\nsize=330,240\nbackground_color=30,30,30\n"
+    std::ofstream(p) << "[Window Titles]\nWindow00=Main\n\n[Window00]\nposition=0,0\nsize=580,300\nbackground_color=30,30,30\n"
                         "gauge00=TARVIK_AUTOPILOT!TARVIK_AUTOPILOT, 10, 4\n"
                         "gauge01=TARVIK_PFD!TARVIK_PFD, 20, 70\n"
-                        "gauge02=QEMT_Talvern_AP_Sound!TARVIK_AP_SOUND, 300, 200\n";
+                        "gauge02=QEMT_Talvern_AP_Sound!TARVIK_AP_SOUND, 300, 200\n"
+                        "gauge03=TARVIK_EICAS!TARVIK_EICAS, 340, 60\n";
     return p;
 }
 

@@ -93,7 +93,7 @@ TEST(ScenarioIls, CapturesBothBeamsLandsOnTheCentrelineAndStops) {
     EXPECT_LT(std::fabs(right), 3.0) << "stopped on the centreline";
     EXPECT_LT(past, sim::world().runway.length_m);
     EXPECT_LT(s.flight().ground_mps, 0.5) << "the autobrake stopped it";
-    EXPECT_EQ(run.skipped_clicks(), 1u) << "the A/P button needs the panel";
+    EXPECT_EQ(run.skipped_clicks(), 2u) << "the autobrake selector and the A/P button need the panel";
 }
 
 TEST(ScenarioRuns, SameScenarioSameHistory) {
